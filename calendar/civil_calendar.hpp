@@ -1,0 +1,109 @@
+// Civil calendar arithmetic: leap years, ordinal days and weekdays.
+//
+// The civil reckoning is the Julian calendar up to and including 1582 and the
+// Gregorian calendar from 1583 on; weekdays switch on 15 October 1582, the day
+// after Julian 4 October. Every function is pure and constexpr, so the
+// calendar can be checked at compile time as well as at run time.
+#pragma once
+
+#include <array>
+
+namespace orvantide {
+
+// Days in each month, January first, for a common and for a leap year.
+inline constexpr std::array<int, 12> MONTH_LENGTHS_COMMON{31, 28, 31, 30, 31, 30,
+                                                          31, 31, 30, 31, 30, 31};
+inline constexpr std::array<int, 12> MONTH_LENGTHS_LEAP{31, 29, 31, 30, 31, 30,
+                                                        31, 31, 30, 31, 30, 31};
+
+namespace detail {
+
+// Running totals of a month-length table: element m is the number of days in
+// the months before month m + 1, and element 12 is the length of the year.
+constexpr std::array<int, 13> days_before_months(const std::array<int, 12>& lengths) {
+    std::array<int, 13> before{};
+    for (int m = 0; m < 12; ++m) {
+        before[m + 1] = before[m] + lengths[m];
+    }
+    return before;
+}
+
+// Looked up rather than summed on every call: an ordinal day is needed for
+// nearly every row of every report.
+inline constexpr std::array<int, 13> DAYS_BEFORE_MONTH_COMMON =
+    days_before_months(MONTH_LENGTHS_COMMON);
+inline constexpr std::array<int, 13> DAYS_BEFORE_MONTH_LEAP =
+    days_before_months(MONTH_LENGTHS_LEAP);
+
+} // namespace detail
+
+// Whether `year` has a 29 February: every fourth year up to 1582 (Julian
+// rule); from 1583 on every fourth year except the century years not
+// divisible by 400 (Gregorian rule). Defined for every int.
+constexpr bool is_leap_year(int year) noexcept {
+    if (year % 4 != 0) {
+        return false;
+    }
+    if (year <= 1582) {
+        return true;
+    }
+    return year % 100 != 0 || year % 400 == 0;
+}
+
+// The ordinal day (1 on 1 January) of `day` `month` `year`.
+// Precondition: 1 <= month <= 12. `day` is not range-checked: day 0 or a day
+// past the month's end shifts the result, which is what lets the feast rules
+// move a date by adding to its ordinal. Valid for every year.
+constexpr int day_of_year(int day, int month, int year) noexcept {
+    const auto& before =
+        is_leap_year(year) ? detail::DAYS_BEFORE_MONTH_LEAP : detail::DAYS_BEFORE_MONTH_COMMON;
+    return day + before[month - 1];
+}
+
+// The day and month of ordinal day `ordinal` of `year`, stored in `day` and
+// `month`; returns true. An ordinal of 0 or below yields January with that
+// same non-positive day. An ordinal past 31 December yields no date: returns
+// false and leaves `day` and `month` untouched. Valid for every year.
+constexpr bool month_day_of(int ordinal, int year, int& day, int& month) noexcept {
+    const auto& before =
+        is_leap_year(year) ? detail::DAYS_BEFORE_MONTH_LEAP : detail::DAYS_BEFORE_MONTH_COMMON;
+    if (ordinal > before[12]) {
+        return false;
+    }
+    int m = 1;
+    while (m < 12 && ordinal > before[m]) {
+        ++m;
+    }
+    day = ordinal - before[m - 1];
+    month = m;
+    return true;
+}
+
+// The weekday of `day` `month` `year`: 0 = Sunday .. 6 = Saturday. True
+// Julian weekdays up to 4 October 1582 and true Gregorian weekdays from
+// 15 October 1582 on; the ten days 5..14 October 1582 that the reform
+// skipped all come out as Thursday (4).
+// Preconditions: 1 <= year <= 99999, 1 <= month <= 12, 1 <= day <= 31.
+constexpr int weekday_of(int day, int month, int year) noexcept {
+    const int p = year - 1; // whole years before this one
+    // Gregorian leap days dropped since 1600 (1700, 1800, 1900, 2100, ...)
+    // and those put back every fourth century (2000, 2400, ...).
+    const int century_correction = p >= 1600 ? p / 100 - 16 : 0;
+    const int four_century_correction = p >= 2000 ? p / 400 - 4 : 0;
+    // A running day count, 1 on 1 January of year 1, that always adds the
+    // Julian leap days and takes the Gregorian corrections away from 1700 on.
+    const int n = day_of_year(day, month, year) + p / 4 - century_correction +
+                  four_century_correction + 365 * p;
+
+    constexpr int first_skipped = 577738;   // 5 October 1582
+    constexpr int gregorian_start = 577747; // the count's value for 14 October 1582
+    if (n < first_skipped) {
+        return (n + 5) % 7; // Julian weekdays: the count is 1 on a Saturday
+    }
+    if (n < gregorian_start) {
+        return 4; // the skipped days keep the weekday of 4 October
+    }
+    return (n - 5) % 7; // ten days later in the week: 15 October 1582 is a Friday
+}
+
+} // namespace orvantide

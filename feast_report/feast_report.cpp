@@ -1,0 +1,113 @@
+#include "feast_report/feast_report.hpp"
+
+#include "calendar/civil_calendar.hpp"
+#include "feast_report/fixed_feasts.hpp"
+
+#include <cstring>
+
+namespace orvantide {
+namespace {
+
+char* put(char* at, std::string_view text) noexcept {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
+// Writes `value` in decimal, with a minus sign when negative and filled with
+// zeros on the left to at least `min_digits` digits.
+char* put_decimal(char* at, int value, int min_digits) noexcept {
+    if (value < 0) {
+        *at++ = '-';
+    }
+    // Work on the magnitude as unsigned, so that even the most negative int
+    // has one.
+    unsigned magnitude =
+        value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    char digits[10];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    while (count < min_digits) {
+        digits[count++] = '0';
+    }
+    while (count > 0) {
+        *at++ = digits[--count];
+    }
+    return at;
+}
+
+// The letter of the liturgical year that Advent I of `year` begins: the
+// Sunday readings run in a cycle of Years A, B and C, and the Advent of a year
+// divisible by 3 begins Year A.
+constexpr char liturgical_letter(int year) noexcept {
+    return static_cast<char>('A' + year % 3);
+}
+
+// An upper bound of the bytes in one report, for the longest year, month
+// names and day numbers, to check that the reserved room always suffices.
+constexpr std::size_t longest_report() noexcept {
+    std::size_t size = std::string_view("\n\nMovable Feasts for 99999 (United States)\n").size();
+    for (const auto name : FEAST_NAMES) {
+        size += std::string_view("Mmm 31\t").size() + name.size() + 1;
+    }
+    size += std::string_view("\nLiturgical Year A. Advent I begins Year A. ").size();
+    size += std::string_view("Christmas is on a Wednesday.\n\n").size();
+    return size;
+}
+static_assert(longest_report() <= MAX_REPORT_SIZE);
+
+} // namespace
+
+int place_feasts(int easter_day, int easter_month, int year, feast_rows& rows) noexcept {
+    const int easter = day_of_year(easter_day, easter_month, year);
+    for (const auto& feast : EASTER_CYCLE) {
+        auto& row = rows[feast.row];
+        month_day_of(easter + feast.days_after_easter, year, row.day, row.month);
+    }
+    const int christmas = day_of_year(25, 12, year);
+    const int christmas_weekday = weekday_of(25, 12, year);
+    place_fixed_feasts(year, easter, christmas, christmas_weekday, rows);
+    return christmas_weekday;
+}
+
+void print_feast_report(int easter_day, int easter_month, int year, text_output& out) noexcept {
+    char* at = reserve(out, MAX_REPORT_SIZE);
+    if (year < 1) {
+        at = put_decimal(at, year, 1);
+        at = put(at, " is not a relevant year!\n");
+        commit(out, at);
+        return;
+    }
+    feast_rows rows;
+    const int christmas_weekday = place_feasts(easter_day, easter_month, year, rows);
+
+    at = put(at, "\n\nMovable Feasts for ");
+    at = put_decimal(at, year, 4);
+    at = put(at, " (United States)\n");
+    for (int row = 0; row < FEAST_COUNT; ++row) {
+        at = put(at, MONTH_ABBREVIATIONS[rows[row].month - 1]);
+        *at++ = ' ';
+        at = put_decimal(at, rows[row].day, 1);
+        *at++ = '\t';
+        at = put(at, FEAST_NAMES[row]);
+        *at++ = '\n';
+    }
+    *at++ = '\n';
+    // The reading cycle is shown from 1968 on; the liturgical year in progress
+    // began with the previous year's Advent I.
+    if (year > 1967) {
+        at = put(at, "Liturgical Year ");
+        *at++ = liturgical_letter(year - 1);
+        at = put(at, ". Advent I begins Year ");
+        *at++ = liturgical_letter(year);
+        at = put(at, ". ");
+    }
+    at = put(at, "Christmas is on a ");
+    at = put(at, WEEKDAY_NAMES[christmas_weekday]);
+    at = put(at, ".\n\n");
+    commit(out, at);
+}
+
+} // namespace orvantide

@@ -1,0 +1,15 @@
+// The feasts on or near fixed days, with their transfers.
+#pragma once
+
+#include "feast_report/feast_report.hpp"
+
+namespace orvantide {
+
+// Fills the rows of Epiphany, Baptism of the Lord, St. Joseph, Annunciation,
+// Advent I, Immaculate Conception and Holy Family of `year` (1..99999), and
+// no other row. `easter` is the ordinal day of Easter, `christmas` that of
+// 25 December and `christmas_weekday` its weekday number.
+void place_fixed_feasts(int year, int easter, int christmas, int christmas_weekday,
+                        feast_rows& rows) noexcept;
+
+} // namespace orvantide

@@ -1,0 +1,175 @@
+#include "dialogue_text.hpp"
+#include "feast_report/dialogue.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace orvantide {
+namespace {
+
+using testing::memory_sink;
+using testing::memory_source;
+
+using testing::GREETING;
+using testing::PROMPT;
+
+struct outcome {
+    int status;
+    std::string output;
+    std::string diagnostics;
+};
+
+outcome converse(memory_source& input, memory_sink& output, bool interactive = false) {
+    memory_sink diagnostics;
+    const int status = run_dialogue(input.source(), output.sink(interactive), diagnostics.sink());
+    return {status, output.output, diagnostics.output};
+}
+
+outcome converse(const std::string& text, std::ptrdiff_t chunk = 1 << 30) {
+    memory_source input{text, chunk};
+    memory_sink output;
+    return converse(input, output);
+}
+
+TEST(TokenToYear, SignDigitsAndTheRestIgnored) {
+    for (const auto& [token, year] : {std::pair{"2008", 2008},
+                                      {"007", 7},
+                                      {"+7", 7},
+                                      {"-5", -5},
+                                      {"-9999", -9999},
+                                      {"99999", 99999},
+                                      {"2008a", 2008},
+                                      {"12x34", 12},
+                                      {"abc", 0},
+                                      {"-", 0},
+                                      {"+x", 0},
+                                      {"", 0},
+                                      {"--5", 0},
+                                      {"+-5", 0},
+                                      {"-0", 0},
+                                      {"00000", 0}}) {
+        EXPECT_EQ(token_to_year(token), year) << '"' << token << '"';
+    }
+}
+
+TEST(Dialogue, GreetsPromptsAndEndsOnZero) {
+    const outcome result = converse("0\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output, GREETING + PROMPT);
+    EXPECT_EQ(result.diagnostics, "");
+}
+
+TEST(Dialogue, EndOfInputEndsLikeZero) {
+    for (const std::string input : {"", "  \n\t\r\n"}) {
+        const outcome result = converse(input);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.output, GREETING + PROMPT);
+    }
+}
+
+// Long and short reads, down to single bytes, must not change anything the
+// user sees: tokens and white space may be split anywhere between reads.
+TEST(Dialogue, OutputDoesNotDependOnHowTheInputArrives) {
+    const std::string input = "2008 -5\r\n123456\n\n  33\t+7 2008abc 1999";
+    const std::string whole = converse(input).output;
+    for (const std::ptrdiff_t chunk : {1, 2, 3, 5, 7}) {
+        EXPECT_EQ(converse(input, chunk).output, whole) << chunk;
+    }
+}
+
+// A pipe-driving program sees each prompt before the dialogue waits for the
+// answer: whatever was written is flushed before every read.
+TEST(Dialogue, FlushesEverythingBeforeEachRead) {
+    struct watch {
+        memory_sink* output;
+        std::string seen_before_last_read;
+    } watched;
+    memory_sink output;
+    watched.output = &output;
+    memory_source input{"2008\n-5\n0\n", 5};
+    input.observer = &watched;
+    input.on_read = [](memory_source& self) {
+        auto& w = *static_cast<watch*>(self.observer);
+        // Everything produced for the bytes consumed so far is out, and it
+        // ends in a prompt.
+        const std::string& out = w.output->output;
+        EXPECT_EQ(out.substr(out.size() - PROMPT.size()), PROMPT) << self.reads;
+    };
+    const outcome result = converse(input, output);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(input.reads, 2);
+    EXPECT_NE(result.output.find("-5 is not a relevant year!\n" + PROMPT), std::string::npos);
+}
+
+// To a file or pipe the output goes in few, large writes; to a terminal every
+// text goes out as soon as it is complete.
+TEST(Dialogue, BuffersOutputUnlessATerminalWatches) {
+    std::string years;
+    for (int year = 1; year <= 300; ++year) {
+        years += std::to_string(year) + "\n";
+    }
+    memory_source batch_input{years + "0\n"};
+    memory_sink batch_output;
+    converse(batch_input, batch_output, false);
+    // Greeting and prompt before the only read, one full buffer, the rest.
+    EXPECT_EQ(batch_output.writes, 3);
+
+    memory_source typed_input{"2008 2009\n0\n"};
+    memory_sink terminal;
+    converse(typed_input, terminal, true);
+    // Greeting, prompt, report, prompt, report, prompt.
+    EXPECT_EQ(terminal.writes, 6);
+    EXPECT_EQ(terminal.output, converse("2008 2009\n0\n").output);
+}
+
+TEST(Dialogue, ReadFailureIsReportedAndFails) {
+    memory_source input{"2008\n", 1 << 30, EIO};
+    memory_sink output;
+    const outcome result = converse(input, output);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.diagnostics,
+              std::string("orvantide: cannot read the input: ") + std::strerror(EIO) + "\n");
+    // The year before the failure was answered.
+    EXPECT_NE(result.output.find("Movable Feasts for 2008"), std::string::npos);
+    EXPECT_EQ(result.output.substr(result.output.size() - PROMPT.size()), PROMPT);
+}
+
+TEST(Dialogue, TokenCutShortByAFailureIsNotUsed) {
+    memory_source input{"2008", 1 << 30, EIO};
+    memory_sink output;
+    const outcome result = converse(input, output);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.output, GREETING + PROMPT);
+}
+
+TEST(Dialogue, WriteFailureIsReportedAndStopsTheDialogue) {
+    std::string years;
+    for (int year = 1; year <= 5000; ++year) {
+        years += std::to_string(year) + " ";
+    }
+    struct case_t {
+        std::size_t limit; // bytes written before the failure
+        int reads;
+        int writes;
+    };
+    // The greeting and first prompt fail to go out before the first read; or
+    // the first full buffer fails, in the middle of the first block of years.
+    for (const auto [limit, reads, writes] : {case_t{0, 0, 1}, {200, 1, 2}}) {
+        memory_source input{years, 4096};
+        memory_sink output;
+        output.limit = limit;
+        output.error = ENOSPC;
+        const outcome result = converse(input, output);
+        EXPECT_EQ(result.status, 1) << limit;
+        EXPECT_EQ(result.diagnostics, std::string("orvantide: cannot write the output: ") +
+                                          std::strerror(ENOSPC) + "\n");
+        // It gives up at once instead of reading or writing on.
+        EXPECT_EQ(input.reads, reads) << limit;
+        EXPECT_EQ(output.writes, writes) << limit;
+    }
+}
+
+} // namespace
+} // namespace orvantide

@@ -1,0 +1,188 @@
+#include "calendar/civil_calendar.hpp"
+#include "calendar/easter.hpp"
+#include "dialogue_text.hpp"
+#include "feast_report/feast_report.hpp"
+#include "feast_report/fixed_feasts.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace orvantide {
+namespace {
+
+using testing::report_of;
+
+feast_rows rows_of(int year) {
+    int day = 0;
+    int month = 0;
+    easter_date(year, day, month);
+    feast_rows rows{};
+    place_feasts(day, month, year, rows);
+    return rows;
+}
+
+std::string last_line(const std::string& report) {
+    // The report ends in the last text line, a line end and an empty line.
+    const auto end = report.size() - 2;
+    const auto start = report.rfind('\n', end - 1) + 1;
+    return report.substr(start, end - start);
+}
+
+TEST(FeastReport, Year2008ByteForByte) {
+    EXPECT_EQ(report_of(2008),
+              "\n\nMovable Feasts for 2008 (United States)\n"
+              "Jan 6\tEpiphany (most dioceses)\n"
+              "Jan 13\tBaptism of the Lord\n"
+              "Feb 6\tAsh Wednesday\n"
+              "Mar 19\tSt. Joseph\n"
+              "Mar 31\tAnnunciation\n"
+              "Mar 16\tPalm Sunday\n"
+              "Mar 20\tHoly Thursday\n"
+              "Mar 21\tGood Friday\n"
+              "Mar 23\tEaster Sunday\n"
+              "May 1\tAscension Thursday (most dioceses)\n"
+              "May 11\tPentecost\n"
+              "May 18\tHoly Trinity\n"
+              "May 25\tCorpus Christi\n"
+              "May 30\tSacred Heart\n"
+              "May 31\tImmaculate Heart of Mary\n"
+              "Nov 30\tAdvent I\n"
+              "Dec 8\tImmaculate Conception\n"
+              "Dec 28\tHoly Family\n"
+              "\n"
+              "Liturgical Year A. Advent I begins Year B. Christmas is on a Thursday.\n"
+              "\n");
+}
+
+TEST(FeastReport, LiturgicalYearLettersFrom1968AndChristmasWeekday) {
+    for (const auto& [year, line] : {
+             std::pair{1967, "Christmas is on a Monday."},
+             {1968, "Liturgical Year C. Advent I begins Year A. Christmas is on a Wednesday."},
+             {2000, "Liturgical Year B. Advent I begins Year C. Christmas is on a Monday."},
+             {2011, "Liturgical Year A. Advent I begins Year B. Christmas is on a Sunday."},
+             {1, "Christmas is on a Sunday."},
+             {99999, "Liturgical Year C. Advent I begins Year A. Christmas is on a Saturday."},
+         }) {
+        EXPECT_EQ(last_line(report_of(year)), line) << year;
+    }
+}
+
+TEST(FeastReport, HeaderYearHasAtLeastFourDigits) {
+    for (const auto& [year, header] : {
+             std::pair{7, "\n\nMovable Feasts for 0007 (United States)\n"},
+             {33, "\n\nMovable Feasts for 0033 (United States)\n"},
+             {999, "\n\nMovable Feasts for 0999 (United States)\n"},
+             {12345, "\n\nMovable Feasts for 12345 (United States)\n"},
+         }) {
+        EXPECT_EQ(report_of(year).substr(0, std::string(header).size()), header) << year;
+    }
+}
+
+TEST(FeastReport, YearsBelowOneAreRejected) {
+    EXPECT_EQ(report_of(-5), "-5 is not a relevant year!\n");
+    EXPECT_EQ(report_of(-9999), "-9999 is not a relevant year!\n");
+}
+
+TEST(FixedFeasts, TransfersOfKnownYears) {
+    struct case_t {
+        int year;
+        feast_date easter, epiphany, baptism, joseph, annunciation, advent, conception, family;
+    };
+    // clang-format off
+    const case_t cases[] = {
+        {2007, {8, 4}, {7, 1}, {8, 1}, {19, 3}, {26, 3}, {2, 12}, {8, 12}, {30, 12}},   // 25 March a Sunday of Lent
+        {2008, {23, 3}, {6, 1}, {13, 1}, {19, 3}, {31, 3}, {30, 11}, {8, 12}, {28, 12}}, // 25 March in Holy Week
+        {2011, {24, 4}, {2, 1}, {9, 1}, {19, 3}, {25, 3}, {27, 11}, {8, 12}, {30, 12}},  // Christmas a Sunday
+        {2013, {31, 3}, {6, 1}, {13, 1}, {19, 3}, {8, 4}, {1, 12}, {9, 12}, {29, 12}},   // 8 December a Sunday
+        {2017, {16, 4}, {8, 1}, {9, 1}, {20, 3}, {25, 3}, {3, 12}, {8, 12}, {31, 12}},   // 19 March a Sunday
+        {2018, {1, 4}, {7, 1}, {8, 1}, {19, 3}, {9, 4}, {2, 12}, {8, 12}, {30, 12}},     // 25 March Palm Sunday
+        {2021, {4, 4}, {3, 1}, {10, 1}, {19, 3}, {25, 3}, {28, 11}, {8, 12}, {26, 12}},  // Christmas a Saturday
+        {2024, {31, 3}, {7, 1}, {8, 1}, {19, 3}, {8, 4}, {1, 12}, {9, 12}, {29, 12}},    // leap year
+        {2016, {27, 3}, {3, 1}, {10, 1}, {19, 3}, {4, 4}, {27, 11}, {8, 12}, {30, 12}},  // 25 March Good Friday
+        {2035, {25, 3}, {7, 1}, {8, 1}, {19, 3}, {2, 4}, {2, 12}, {8, 12}, {30, 12}},    // 25 March Easter Sunday
+    };
+    // clang-format on
+    const auto expect_row = [](const feast_rows& rows, feast_row row, feast_date date, int year) {
+        EXPECT_EQ(rows[row].day, date.day) << year << " " << FEAST_NAMES[row];
+        EXPECT_EQ(rows[row].month, date.month) << year << " " << FEAST_NAMES[row];
+    };
+    for (const auto& c : cases) {
+        const feast_rows rows = rows_of(c.year);
+        expect_row(rows, ROW_EASTER_SUNDAY, c.easter, c.year);
+        expect_row(rows, ROW_EPIPHANY, c.epiphany, c.year);
+        expect_row(rows, ROW_BAPTISM_OF_THE_LORD, c.baptism, c.year);
+        expect_row(rows, ROW_ST_JOSEPH, c.joseph, c.year);
+        expect_row(rows, ROW_ANNUNCIATION, c.annunciation, c.year);
+        expect_row(rows, ROW_ADVENT_I, c.advent, c.year);
+        expect_row(rows, ROW_IMMACULATE_CONCEPTION, c.conception, c.year);
+        expect_row(rows, ROW_HOLY_FAMILY, c.family, c.year);
+    }
+}
+
+TEST(FixedFeasts, WritesOnlyItsOwnRows) {
+    feast_rows rows;
+    rows.fill({-7, -7});
+    place_fixed_feasts(2008, 83, 360, 4, rows);
+    for (int row = 0; row < FEAST_COUNT; ++row) {
+        const bool own = row == ROW_EPIPHANY || row == ROW_BAPTISM_OF_THE_LORD ||
+                         row == ROW_ST_JOSEPH || row == ROW_ANNUNCIATION || row == ROW_ADVENT_I ||
+                         row == ROW_IMMACULATE_CONCEPTION || row == ROW_HOLY_FAMILY;
+        EXPECT_EQ(rows[row].day == -7 && rows[row].month == -7, !own) << FEAST_NAMES[row];
+    }
+}
+
+// Every row of every year is a real date, the Sunday feasts fall on Sundays
+// wherever Easter is one, and each transfer lands where its rule says.
+TEST(FeastRows, HoldTheirRulesInEveryYear) {
+    const auto weekday = [](const feast_date& d, int year) {
+        return weekday_of(d.day, d.month, year);
+    };
+    const auto ordinal = [](const feast_date& d, int year) {
+        return day_of_year(d.day, d.month, year);
+    };
+    for (int year = 1; year <= 99999; ++year) {
+        const feast_rows rows = rows_of(year);
+        for (int row = 0; row < FEAST_COUNT; ++row) {
+            int day = 0;
+            int month = 0;
+            ASSERT_TRUE(month_day_of(ordinal(rows[row], year), year, day, month));
+            ASSERT_TRUE(day == rows[row].day && month == rows[row].month && day >= 1)
+                << year << " " << FEAST_NAMES[row];
+        }
+        const int easter = ordinal(rows[ROW_EASTER_SUNDAY], year);
+        const int christmas_weekday = weekday_of(25, 12, year);
+
+        const feast_date& advent = rows[ROW_ADVENT_I];
+        ASSERT_TRUE((advent.month == 11 && advent.day >= 27) ||
+                    (advent.month == 12 && advent.day <= 3))
+            << year;
+        ASSERT_EQ(weekday(advent, year), 0) << year;
+        ASSERT_EQ(rows[ROW_EPIPHANY].month, 1);
+        ASSERT_TRUE(rows[ROW_EPIPHANY].day >= 2 && rows[ROW_EPIPHANY].day <= 8) << year;
+        ASSERT_EQ(weekday(rows[ROW_EPIPHANY], year), 0) << year;
+        const int baptism_offset =
+            ordinal(rows[ROW_BAPTISM_OF_THE_LORD], year) - ordinal(rows[ROW_EPIPHANY], year);
+        ASSERT_EQ(baptism_offset, rows[ROW_EPIPHANY].day >= 7 ? 1 : 7) << year;
+        if (christmas_weekday == 0) {
+            ASSERT_EQ(rows[ROW_HOLY_FAMILY].day, 30) << year;
+        } else {
+            ASSERT_EQ(weekday(rows[ROW_HOLY_FAMILY], year), 0) << year;
+            ASSERT_GE(rows[ROW_HOLY_FAMILY].day, 26) << year;
+        }
+        ASSERT_NE(weekday(rows[ROW_ST_JOSEPH], year), 0) << year;
+        ASSERT_NE(weekday(rows[ROW_IMMACULATE_CONCEPTION], year), 0) << year;
+        const int annunciation = ordinal(rows[ROW_ANNUNCIATION], year);
+        ASSERT_TRUE(annunciation < easter - 7 || annunciation > easter + 6) << year;
+
+        if (year < 1583 || year > 1752) {
+            for (const feast_row sunday : {ROW_PALM_SUNDAY, ROW_EASTER_SUNDAY, ROW_PENTECOST,
+                                           ROW_HOLY_TRINITY, ROW_CORPUS_CHRISTI}) {
+                ASSERT_EQ(weekday(rows[sunday], year), 0) << year << " " << FEAST_NAMES[sunday];
+            }
+            ASSERT_NE(weekday(rows[ROW_ANNUNCIATION], year), 0) << year;
+        }
+    }
+}
+
+} // namespace
+} // namespace orvantide
