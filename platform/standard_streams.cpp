@@ -1,11 +1,15 @@
 #include "platform/standard_streams.hpp"
 
-#include <cerrno>
+#include "platform/descriptors.hpp"
+
 #include <cstdint>
-#include <unistd.h>
 
 namespace orvantide {
 namespace {
+
+constexpr int STANDARD_INPUT = 0;
+constexpr int STANDARD_OUTPUT = 1;
+constexpr int STANDARD_ERROR = 2;
 
 // The file descriptor travels in the context pointer's value.
 int descriptor(void* context) noexcept {
@@ -17,25 +21,14 @@ void* context_of(int fd) noexcept {
 }
 
 std::ptrdiff_t read_descriptor(void* context, char* buffer, std::ptrdiff_t capacity) noexcept {
-    for (;;) {
-        const ssize_t count = ::read(descriptor(context), buffer, static_cast<size_t>(capacity));
-        if (count >= 0) {
-            return count;
-        }
-        if (errno != EINTR) {
-            return -errno;
-        }
-    }
+    return platform::read_some(descriptor(context), buffer, capacity);
 }
 
 int write_descriptor(void* context, const char* data, std::ptrdiff_t size) noexcept {
     while (size > 0) {
-        const ssize_t count = ::write(descriptor(context), data, static_cast<size_t>(size));
+        const std::ptrdiff_t count = platform::write_some(descriptor(context), data, size);
         if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
+            return static_cast<int>(-count);
         }
         data += count;
         size -= count;
@@ -46,16 +39,16 @@ int write_descriptor(void* context, const char* data, std::ptrdiff_t size) noexc
 } // namespace
 
 byte_source standard_input() noexcept {
-    return {context_of(STDIN_FILENO), read_descriptor, "standard input"};
+    return {context_of(STANDARD_INPUT), read_descriptor, "standard input"};
 }
 
 byte_sink standard_output() noexcept {
-    return {context_of(STDOUT_FILENO), write_descriptor, "standard output",
-            ::isatty(STDOUT_FILENO) == 1};
+    return {context_of(STANDARD_OUTPUT), write_descriptor, "standard output",
+            platform::is_terminal(STANDARD_OUTPUT)};
 }
 
 byte_sink standard_error() noexcept {
-    return {context_of(STDERR_FILENO), write_descriptor, "standard error", true};
+    return {context_of(STANDARD_ERROR), write_descriptor, "standard error", true};
 }
 
 } // namespace orvantide
