@@ -35,6 +35,30 @@ inline constexpr std::array<int, 13> DAYS_BEFORE_MONTH_COMMON =
 inline constexpr std::array<int, 13> DAYS_BEFORE_MONTH_LEAP =
     days_before_months(MONTH_LENGTHS_LEAP);
 
+struct month_day {
+    unsigned char day;
+    unsigned char month;
+};
+
+// The date of every ordinal day 1..366 of a year with these month lengths
+// (element 0 is unused), so that turning an ordinal back into a date is one
+// look-up instead of a walk through the months.
+constexpr std::array<month_day, 367> dates_of_ordinals(const std::array<int, 12>& lengths) {
+    std::array<month_day, 367> dates{};
+    int ordinal = 1;
+    for (int m = 0; m < 12; ++m) {
+        for (int d = 1; d <= lengths[m]; ++d) {
+            dates[ordinal++] = {static_cast<unsigned char>(d), static_cast<unsigned char>(m + 1)};
+        }
+    }
+    return dates;
+}
+
+inline constexpr std::array<month_day, 367> DATES_OF_ORDINALS_COMMON =
+    dates_of_ordinals(MONTH_LENGTHS_COMMON);
+inline constexpr std::array<month_day, 367> DATES_OF_ORDINALS_LEAP =
+    dates_of_ordinals(MONTH_LENGTHS_LEAP);
+
 } // namespace detail
 
 // Whether `year` has a 29 February: every fourth year up to 1582 (Julian
@@ -65,17 +89,19 @@ constexpr int day_of_year(int day, int month, int year) noexcept {
 // same non-positive day. An ordinal past 31 December yields no date: returns
 // false and leaves `day` and `month` untouched. Valid for every year.
 constexpr bool month_day_of(int ordinal, int year, int& day, int& month) noexcept {
-    const auto& before =
-        is_leap_year(year) ? detail::DAYS_BEFORE_MONTH_LEAP : detail::DAYS_BEFORE_MONTH_COMMON;
-    if (ordinal > before[12]) {
+    const bool leap = is_leap_year(year);
+    if (ordinal > (leap ? 366 : 365)) {
         return false;
     }
-    int m = 1;
-    while (m < 12 && ordinal > before[m]) {
-        ++m;
+    if (ordinal < 1) {
+        day = ordinal; // counted back from 1 January, as `day_of_year` counts it
+        month = 1;
+        return true;
     }
-    day = ordinal - before[m - 1];
-    month = m;
+    const detail::month_day date =
+        (leap ? detail::DATES_OF_ORDINALS_LEAP : detail::DATES_OF_ORDINALS_COMMON)[ordinal];
+    day = date.day;
+    month = date.month;
     return true;
 }
 

@@ -26,10 +26,7 @@ void put_text(text_output& out, std::string_view text) noexcept {
     commit(out, at + size);
 }
 
-bool fill(text_input& in, text_output& out) noexcept {
-    if (in.next < in.end) {
-        return true;
-    }
+bool refill(text_input& in, text_output& out) noexcept {
     if (in.at_end || in.error != 0 || !flush(out)) {
         return false;
     }

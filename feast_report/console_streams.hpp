@@ -73,11 +73,16 @@ struct text_input {
     int error;
 };
 
-// Makes at least one unread byte available, reading more from the source if
-// needed. Everything written to `out` so far is flushed before the read, since
+// Reads the next block from the source when every byte read so far has been
+// used. Everything written to `out` so far is flushed before the read, since
 // the read may wait for a person or another program that needs to see it.
 // Returns false at the end of the input, on a read failure, or when `out` has
 // failed (no one is left to answer).
-bool fill(text_input& in, text_output& out) noexcept;
+bool refill(text_input& in, text_output& out) noexcept;
+
+// Makes at least one unread byte available, as `refill` does.
+inline bool fill(text_input& in, text_output& out) noexcept {
+    return in.next < in.end || refill(in, out);
+}
 
 } // namespace orvantide

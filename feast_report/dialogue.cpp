@@ -13,10 +13,12 @@ constexpr std::string_view GREETING =
     "It is tweaked for use particularly in the United States.\n\n";
 constexpr std::string_view PROMPT = "Enter the year you want (0 to exit): ";
 
-// Big enough that a batch of years costs few system calls; the output is
-// handed on in blocks of the size that pipes and files take in one go.
+// Big enough that a batch of years costs few system calls. Output goes out in
+// blocks of what a pipe holds (64 KiB on Linux): a larger write would stall
+// until the reader has drained the pipe, instead of letting the next block be
+// computed meanwhile.
 constexpr std::ptrdiff_t INPUT_BUFFER_SIZE = 16 * 1024;
-constexpr std::ptrdiff_t OUTPUT_BUFFER_SIZE = 128 * 1024;
+constexpr std::ptrdiff_t OUTPUT_BUFFER_SIZE = 64 * 1024;
 
 constexpr bool is_white_space(char c) noexcept {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';

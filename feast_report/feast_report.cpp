@@ -45,8 +45,74 @@ constexpr char liturgical_letter(int year) noexcept {
     return static_cast<char>('A' + year % 3);
 }
 
+// Constant text kept in a slot of fixed size. Copying the whole slot is a few
+// wide moves, where a copy of exactly `size` bytes would be a call; the bytes
+// copied past `size` are overwritten by whatever the report writes next.
+template <std::size_t Capacity>
+struct text_slot {
+    char bytes[Capacity];
+    std::size_t size;
+};
+
+template <std::size_t Capacity>
+char* put(char* at, const text_slot<Capacity>& text) noexcept {
+    std::memcpy(at, text.bytes, Capacity);
+    return at + text.size;
+}
+
+template <std::size_t Capacity>
+constexpr text_slot<Capacity> slot_of(std::string_view first, std::string_view second = {},
+                                      std::string_view third = {}) {
+    text_slot<Capacity> slot{};
+    for (const auto part : {first, second, third}) {
+        for (const char c : part) {
+            slot.bytes[slot.size++] = c;
+        }
+    }
+    return slot;
+}
+
+constexpr std::size_t DATE_SLOT = 8;  // "Mmm 31"
+constexpr std::size_t NAME_SLOT = 40; // a tab, the longest name, a line end
+constexpr std::size_t CHRISTMAS_SLOT = 32;
+
+// The date as each row shows it, by month and day: "Mar 23", "May 1".
+constexpr auto DATE_TEXTS = [] {
+    std::array<std::array<text_slot<DATE_SLOT>, 32>, 13> texts{};
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= 31; ++day) {
+            const char digits[] = {static_cast<char>('0' + day / 10),
+                                   static_cast<char>('0' + day % 10)};
+            const std::string_view number =
+                day < 10 ? std::string_view(digits + 1, 1) : std::string_view(digits, 2);
+            texts[month][day] = slot_of<DATE_SLOT>(MONTH_ABBREVIATIONS[month - 1], " ", number);
+        }
+    }
+    return texts;
+}();
+
+// What follows each row's date: a tab, the feast's name and the line end.
+constexpr auto NAME_TEXTS = [] {
+    std::array<text_slot<NAME_SLOT>, FEAST_COUNT> texts{};
+    for (int row = 0; row < FEAST_COUNT; ++row) {
+        texts[row] = slot_of<NAME_SLOT>("\t", FEAST_NAMES[row], "\n");
+    }
+    return texts;
+}();
+
+// The last line of every report, by the weekday of Christmas, and the empty
+// line after it.
+constexpr auto CHRISTMAS_TEXTS = [] {
+    std::array<text_slot<CHRISTMAS_SLOT>, 7> texts{};
+    for (int weekday = 0; weekday < 7; ++weekday) {
+        texts[weekday] =
+            slot_of<CHRISTMAS_SLOT>("Christmas is on a ", WEEKDAY_NAMES[weekday], ".\n\n");
+    }
+    return texts;
+}();
+
 // An upper bound of the bytes in one report, for the longest year, month
-// names and day numbers, to check that the reserved room always suffices.
+// names and day numbers, with room for the slots copied whole.
 constexpr std::size_t longest_report() noexcept {
     std::size_t size = std::string_view("\n\nMovable Feasts for 99999 (United States)\n").size();
     for (const auto name : FEAST_NAMES) {
@@ -54,9 +120,27 @@ constexpr std::size_t longest_report() noexcept {
     }
     size += std::string_view("\nLiturgical Year A. Advent I begins Year A. ").size();
     size += std::string_view("Christmas is on a Wednesday.\n\n").size();
-    return size;
+    return size + NAME_SLOT;
 }
 static_assert(longest_report() <= MAX_REPORT_SIZE);
+static_assert([] {
+    for (const auto name : FEAST_NAMES) {
+        if (name.size() + 2 > NAME_SLOT) {
+            return false;
+        }
+    }
+    for (const auto month : MONTH_ABBREVIATIONS) {
+        if (month.size() + 3 > DATE_SLOT) {
+            return false;
+        }
+    }
+    for (const auto weekday : WEEKDAY_NAMES) {
+        if (weekday.size() + 21 > CHRISTMAS_SLOT) {
+            return false;
+        }
+    }
+    return true;
+}());
 
 } // namespace
 
@@ -87,12 +171,8 @@ void print_feast_report(int easter_day, int easter_month, int year, text_output&
     at = put_decimal(at, year, 4);
     at = put(at, " (United States)\n");
     for (int row = 0; row < FEAST_COUNT; ++row) {
-        at = put(at, MONTH_ABBREVIATIONS[rows[row].month - 1]);
-        *at++ = ' ';
-        at = put_decimal(at, rows[row].day, 1);
-        *at++ = '\t';
-        at = put(at, FEAST_NAMES[row]);
-        *at++ = '\n';
+        at = put(at, DATE_TEXTS[rows[row].month][rows[row].day]);
+        at = put(at, NAME_TEXTS[row]);
     }
     *at++ = '\n';
     // The reading cycle is shown from 1968 on; the liturgical year in progress
@@ -104,9 +184,7 @@ void print_feast_report(int easter_day, int easter_month, int year, text_output&
         *at++ = liturgical_letter(year);
         at = put(at, ". ");
     }
-    at = put(at, "Christmas is on a ");
-    at = put(at, WEEKDAY_NAMES[christmas_weekday]);
-    at = put(at, ".\n\n");
+    at = put(at, CHRISTMAS_TEXTS[christmas_weekday]);
     commit(out, at);
 }
 

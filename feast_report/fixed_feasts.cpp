@@ -52,10 +52,7 @@ void place_fixed_feasts(int year, int easter, int christmas, int christmas_weekd
     // 7 or 8 January.
     const int epiphany = first_sunday_from(2, 1, year);
     store(rows[ROW_EPIPHANY], epiphany, year);
-    int baptism = first_sunday_from(7, 1, year);
-    if (epiphany == 7 || epiphany == 8) {
-        baptism = epiphany + 1;
-    }
+    const int baptism = epiphany == 7 || epiphany == 8 ? epiphany + 1 : epiphany + 7;
     store(rows[ROW_BAPTISM_OF_THE_LORD], baptism, year);
 
     // The Sunday within the octave of Christmas, or 30 December when there is

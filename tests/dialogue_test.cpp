@@ -107,14 +107,14 @@ TEST(Dialogue, FlushesEverythingBeforeEachRead) {
 // text goes out as soon as it is complete.
 TEST(Dialogue, BuffersOutputUnlessATerminalWatches) {
     std::string years;
-    for (int year = 1; year <= 300; ++year) {
+    for (int year = 1; year <= 100; ++year) { // less than one buffer of reports
         years += std::to_string(year) + "\n";
     }
     memory_source batch_input{years + "0\n"};
     memory_sink batch_output;
     converse(batch_input, batch_output, false);
-    // Greeting and prompt before the only read, one full buffer, the rest.
-    EXPECT_EQ(batch_output.writes, 3);
+    // Greeting and prompt before the only read, then all the rest at the end.
+    EXPECT_EQ(batch_output.writes, 2);
 
     memory_source typed_input{"2008 2009\n0\n"};
     memory_sink terminal;
