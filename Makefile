@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE ?= cmake
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test clean
+.PHONY: all build run test bench clean
 
 all: build
 
@@ -28,6 +28,10 @@ test: build
 	  echo "make test: GoogleTest is missing: install the Debian package libgtest-dev" \
 	       "(apt-get install libgtest-dev), then run make test again" >&2; exit 1; }
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Speed and memory against references measured in the same run.
+bench: build
+	bench/run
 
 clean:
 	rm -rf $(BUILD)

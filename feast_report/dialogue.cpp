@@ -89,8 +89,10 @@ int token_to_year(std::string_view token) noexcept {
 }
 
 int run_dialogue(byte_source input, byte_sink output, byte_sink diagnostics) noexcept {
-    char output_buffer[OUTPUT_BUFFER_SIZE];
-    char input_buffer[INPUT_BUFFER_SIZE];
+    // Cleared up front, so that every page of the buffers is in memory from
+    // the start: the program's memory is the same for one year as for many.
+    char output_buffer[OUTPUT_BUFFER_SIZE]{};
+    char input_buffer[INPUT_BUFFER_SIZE]{};
     text_output out{output, output_buffer, OUTPUT_BUFFER_SIZE, 0, 0};
     text_input in{input, input_buffer, INPUT_BUFFER_SIZE, 0, 0, false, 0};
 

@@ -1,0 +1,47 @@
+// Google Benchmark of one year's report and of the Easter date, for tracking.
+#include "calendar/easter.hpp"
+#include "feast_report/feast_report.hpp"
+
+#include <benchmark/benchmark.h>
+
+namespace orvantide {
+namespace {
+
+int discard(void*, const char*, std::ptrdiff_t) {
+    return 0;
+}
+
+void BM_FeastReport(benchmark::State& state) {
+    char buffer[64 * 1024];
+    text_output out{{nullptr, discard, "nowhere", false}, buffer, sizeof buffer, 0, 0};
+    int year = 1;
+    for (auto _ : state) {
+        int day = 0;
+        int month = 0;
+        easter_date(year, day, month);
+        print_feast_report(day, month, year, out);
+        benchmark::DoNotOptimize(out.used);
+        year = year == 99999 ? 1 : year + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FeastReport);
+
+void BM_EasterDate(benchmark::State& state) {
+    int year = 1;
+    for (auto _ : state) {
+        int day = 0;
+        int month = 0;
+        benchmark::DoNotOptimize(year);
+        easter_date(year, day, month);
+        benchmark::DoNotOptimize(day);
+        benchmark::DoNotOptimize(month);
+        year = year == 99999 ? 1 : year + 1;
+    }
+}
+BENCHMARK(BM_EasterDate);
+
+} // namespace
+} // namespace orvantide
+
+BENCHMARK_MAIN();
