@@ -8,6 +8,7 @@
 #include "run_program.hpp"
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -106,6 +107,44 @@ TEST(ProgramDialogue, AnswersEveryYearInOneBatch) {
     EXPECT_EQ(result.exit_status, 0);
     ASSERT_EQ(result.output.size(), as_written(expected).size());
     EXPECT_TRUE(result.output == as_written(expected));
+}
+
+// Hostile input: whatever arrives, the program ends with the right status.
+TEST(ProgramHostileInput, RandomBytes) {
+    std::uint64_t state = 0x9e3779b97f4a7c15U; // a fixed xorshift sequence
+    std::string input(32 << 20, '\0');
+    for (char& c : input) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        c = static_cast<char>(state >> 56);
+    }
+    const auto result = run_program({.input = input, .stdout_kind = output_kind::capture});
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.output.substr(0, GREETING.size() + PROMPT.size()),
+              as_written(GREETING + PROMPT));
+    EXPECT_EQ(result.errors, "");
+}
+
+TEST(ProgramHostileInput, MegabytesOfDigitsWithoutASeparator) {
+    // Read five digits at a time: 400,000 reports of five-digit years.
+    std::string input;
+    while (input.size() < (2 << 20)) {
+        input += "123456789";
+    }
+    const auto result = run_program({.input = input, .stdout_kind = output_kind::discard});
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.errors, "");
+}
+
+TEST(ProgramHostileInput, MegabytesOfWhiteSpaceBeforeAZero) {
+    std::string input;
+    while (input.size() < (16 << 20)) {
+        input += " \t\r\n\v\f\n\n";
+    }
+    const auto result = run_program({.input = input + "0\n2008\n"});
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.output, as_written(GREETING + PROMPT));
 }
 
 // Failures of the streams: never reported as success.

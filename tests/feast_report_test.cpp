@@ -5,6 +5,8 @@
 #include "feast_report/fixed_feasts.hpp"
 
 #include <gtest/gtest.h>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace orvantide {
@@ -81,6 +83,25 @@ TEST(FeastReport, HeaderYearHasAtLeastFourDigits) {
 TEST(FeastReport, YearsBelowOneAreRejected) {
     EXPECT_EQ(report_of(-5), "-5 is not a relevant year!\n");
     EXPECT_EQ(report_of(-9999), "-9999 is not a relevant year!\n");
+}
+
+// Every year a token can carry, through the whole report code: under the
+// sanitizers this rules out overflow and out-of-range look-ups anywhere.
+TEST(FeastReport, EveryYearATokenCanCarry) {
+    for (int year = -9999; year <= 99999; ++year) {
+        if (year == 0) {
+            continue; // ends the dialogue instead
+        }
+        const std::string report = report_of(year);
+        if (year < 1) {
+            ASSERT_EQ(report, std::to_string(year) + " is not a relevant year!\n");
+        } else {
+            char header[64];
+            std::snprintf(header, sizeof header, "\n\nMovable Feasts for %04d (United States)\n",
+                          year);
+            ASSERT_EQ(report.substr(0, std::strlen(header)), header);
+        }
+    }
 }
 
 TEST(FixedFeasts, TransfersOfKnownYears) {

@@ -129,6 +129,9 @@ program_result run_program(const program_run& run) {
         case output_kind::capture:
             place(output.fd, STDOUT_FILENO);
             break;
+        case output_kind::discard:
+            place(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
+            break;
         case output_kind::full_device:
             place(::open("/dev/full", O_WRONLY), STDOUT_FILENO);
             break;

@@ -8,7 +8,7 @@
 namespace orvantide::testing {
 
 enum class input_kind { bytes, directory, closed };
-enum class output_kind { capture, full_device, closed };
+enum class output_kind { capture, discard, full_device, closed };
 
 struct program_run {
     std::string input{};

@@ -1,0 +1,149 @@
+// The program on a real (pseudo-)terminal, as a person sees it.
+#include "dialogue_text.hpp"
+#include "run_program.hpp"
+
+#include <cerrno>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <string>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace orvantide {
+namespace {
+
+// A terminal turns every line feed written into a carriage return and line
+// feed.
+std::string on_screen(const std::string& text) {
+    std::string shown;
+    for (const char c : text) {
+        if (c == '\n') {
+            shown += '\r';
+        }
+        shown += c;
+    }
+    return shown;
+}
+
+class Terminal : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto words = testing::program_command();
+        pid_ = ::forkpty(&terminal_, nullptr, nullptr, nullptr);
+        ASSERT_GE(pid_, 0);
+        if (pid_ == 0) {
+            std::signal(SIGINT, SIG_DFL);
+            std::vector<char*> argv;
+            for (auto& word : words) {
+                argv.push_back(word.data());
+            }
+            argv.push_back(nullptr);
+            ::execvp(argv[0], argv.data());
+            ::_exit(127);
+        }
+    }
+
+    void TearDown() override {
+        if (pid_ > 0 && !ended_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        ::close(terminal_);
+    }
+
+    // Reads from the terminal until `wanted` has appeared in what was shown
+    // since the last call, or nothing more comes for `patience_ms`.
+    bool shows(const std::string& wanted, int patience_ms = 10000) {
+        for (;;) {
+            const auto found = screen_.find(wanted);
+            if (found != std::string::npos) {
+                screen_.erase(0, found + wanted.size());
+                return true;
+            }
+            if (!read_more(patience_ms)) {
+                return false;
+            }
+        }
+    }
+
+    // Whatever the terminal shows within `ms` milliseconds.
+    std::string shown_within(int ms) {
+        while (read_more(ms)) {
+        }
+        std::string shown;
+        shown.swap(screen_);
+        return shown;
+    }
+
+    void type(const std::string& keys) {
+        ASSERT_EQ(::write(terminal_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    }
+
+    char interrupt_key() {
+        termios settings{};
+        ::tcgetattr(terminal_, &settings);
+        return static_cast<char>(settings.c_cc[VINTR]);
+    }
+
+    int wait_for_end() {
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        ended_ = true;
+        return status;
+    }
+
+  private:
+    bool read_more(int patience_ms) {
+        pollfd ready{terminal_, POLLIN, 0};
+        if (::poll(&ready, 1, patience_ms) <= 0) {
+            return false;
+        }
+        char buffer[4096];
+        const ssize_t count = ::read(terminal_, buffer, sizeof buffer);
+        if (count <= 0) {
+            return false;
+        }
+        screen_.append(buffer, static_cast<std::size_t>(count));
+        return true;
+    }
+
+    int terminal_ = -1;
+    pid_t pid_ = -1;
+    bool ended_ = false;
+    std::string screen_;
+};
+
+TEST_F(Terminal, ShowsThePromptBeforeAnythingIsTyped) {
+    EXPECT_TRUE(shows(on_screen(testing::GREETING + testing::PROMPT)));
+}
+
+TEST_F(Terminal, AnswersATypedYearWithItsReportAndANewPrompt) {
+    ASSERT_TRUE(shows(testing::PROMPT));
+    type("2008\n");
+    EXPECT_TRUE(shows(on_screen(testing::report_of(2008) + testing::PROMPT)));
+    type("0\n");
+    const int status = wait_for_end();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(Terminal, AnEmptyLineBringsNoNewPrompt) {
+    ASSERT_TRUE(shows(testing::PROMPT));
+    type("\n");
+    // Only the echo of the line end; the program still waits for a year.
+    EXPECT_EQ(shown_within(500), "\r\n");
+    type("-5\n");
+    EXPECT_TRUE(shows("-5 is not a relevant year!\r\n" + testing::PROMPT));
+}
+
+TEST_F(Terminal, ControlCEndsTheProgramAtOnce) {
+    ASSERT_TRUE(shows(testing::PROMPT));
+    type(std::string(1, interrupt_key()));
+    const int status = wait_for_end();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT);
+}
+
+} // namespace
+} // namespace orvantide
