@@ -27,4 +27,17 @@ inline std::string report_of(int year) {
     return sink.output;
 }
 
+// `text` with a carriage return before every line feed, as a terminal shows
+// it and as a Windows text stream writes it.
+inline std::string with_crlf(const std::string& text) {
+    std::string converted;
+    for (const char c : text) {
+        if (c == '\n') {
+            converted += '\r';
+        }
+        converted += c;
+    }
+    return converted;
+}
+
 } // namespace orvantide::testing

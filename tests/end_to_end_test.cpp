@@ -27,17 +27,7 @@ using testing::run_program;
 // What the program writes for `text` on this platform.
 std::string as_written(const std::string& text) {
     const char* line_end = std::getenv("ORVANTIDE_LINE_END");
-    if (line_end == nullptr || std::string(line_end) != "crlf") {
-        return text;
-    }
-    std::string written;
-    for (const char c : text) {
-        if (c == '\n') {
-            written += '\r';
-        }
-        written += c;
-    }
-    return written;
+    return line_end != nullptr && std::string(line_end) == "crlf" ? testing::with_crlf(text) : text;
 }
 
 struct dialogue_case {

@@ -4,9 +4,9 @@
 #include "feast_report/feast_report.hpp"
 #include "feast_report/fixed_feasts.hpp"
 
-#include <gtest/gtest.h>
 #include <cstdio>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace orvantide {

@@ -18,14 +18,7 @@ namespace {
 // A terminal turns every line feed written into a carriage return and line
 // feed.
 std::string on_screen(const std::string& text) {
-    std::string shown;
-    for (const char c : text) {
-        if (c == '\n') {
-            shown += '\r';
-        }
-        shown += c;
-    }
-    return shown;
+    return testing::with_crlf(text);
 }
 
 class Terminal : public ::testing::Test {
