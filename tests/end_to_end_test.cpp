@@ -111,8 +111,8 @@ TEST(ProgramHostileInput, RandomBytes) {
     }
     const auto result = run_program({.input = input, .stdout_kind = output_kind::capture});
     EXPECT_EQ(result.exit_status, 0);
-    EXPECT_EQ(result.output.substr(0, GREETING.size() + PROMPT.size()),
-              as_written(GREETING + PROMPT));
+    const std::string start = as_written(GREETING + PROMPT);
+    EXPECT_EQ(result.output.substr(0, start.size()), start);
     EXPECT_EQ(result.errors, "");
 }
 
