@@ -121,15 +121,18 @@ constexpr int weekday_of(int day, int month, int year) noexcept {
     const int n = day_of_year(day, month, year) + p / 4 - century_correction +
                   four_century_correction + 365 * p;
 
-    constexpr int first_skipped = 577738;   // 5 October 1582
-    constexpr int gregorian_start = 577747; // the count's value for 14 October 1582
+    // The count runs on through 5..14 October 1582, which the reform skipped.
+    constexpr int first_skipped = 577738; // 5 October 1582
+    constexpr int last_skipped = 577747;  // 14 October 1582
     if (n < first_skipped) {
         return (n + 5) % 7; // Julian weekdays: the count is 1 on a Saturday
     }
-    if (n < gregorian_start) {
+    if (n < last_skipped) {
         return 4; // the skipped days keep the weekday of 4 October
     }
-    return (n - 5) % 7; // ten days later in the week: 15 October 1582 is a Friday
+    // Gregorian weekdays, ten days on: 15 October 1582 is a Friday, and the
+    // last skipped day comes out as a Thursday like the others.
+    return (n - 5) % 7;
 }
 
 } // namespace orvantide

@@ -93,7 +93,7 @@ inline constexpr std::array<std::string_view, 7> WEEKDAY_NAMES{
 // weekday number of Christmas.
 int place_feasts(int easter_day, int easter_month, int year, feast_rows& rows) noexcept;
 
-// The most bytes one report or rejection message can take.
+// The room one report or rejection message needs in the output buffer.
 inline constexpr std::ptrdiff_t MAX_REPORT_SIZE = 1024;
 
 // Appends the report of `year` to `out`: the header, the eighteen rows, the

@@ -30,7 +30,8 @@ void place_fixed_feasts(int year, int easter, int christmas, int christmas_weekd
                         feast_rows& rows) noexcept {
     const bool christmas_on_sunday = christmas_weekday == SUNDAY;
 
-    // The fourth Sunday before Christmas: 27 November .. 3 December.
+    // The fourth Sunday before Christmas, 27 November .. 3 December: the
+    // Sunday before Christmas lies its weekday number of days before it.
     store(rows[ROW_ADVENT_I],
           christmas_on_sunday ? christmas - 28 : christmas - (christmas_weekday + 21), year);
 
