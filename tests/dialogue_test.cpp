@@ -5,6 +5,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace orvantide {
 namespace {
@@ -82,25 +83,25 @@ TEST(Dialogue, OutputDoesNotDependOnHowTheInputArrives) {
 // A pipe-driving program sees each prompt before the dialogue waits for the
 // answer: whatever was written is flushed before every read.
 TEST(Dialogue, FlushesEverythingBeforeEachRead) {
-    struct watch {
-        memory_sink* output;
-        std::string seen_before_last_read;
+    struct watched_output {
+        memory_sink sink;
+        std::vector<std::string> seen_at_reads;
     } watched;
-    memory_sink output;
-    watched.output = &output;
     memory_source input{"2008\n-5\n0\n", 5};
     input.observer = &watched;
     input.on_read = [](memory_source& self) {
-        auto& w = *static_cast<watch*>(self.observer);
-        // Everything produced for the bytes consumed so far is out, and it
-        // ends in a prompt.
-        const std::string& out = w.output->output;
-        EXPECT_EQ(out.substr(out.size() - PROMPT.size()), PROMPT) << self.reads;
+        auto& w = *static_cast<watched_output*>(self.observer);
+        w.seen_at_reads.push_back(w.sink.output);
     };
-    const outcome result = converse(input, output);
+    const outcome result = converse(input, watched.sink);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(input.reads, 2);
-    EXPECT_NE(result.output.find("-5 is not a relevant year!\n" + PROMPT), std::string::npos);
+    // Each read, of five bytes, came after everything answered before it.
+    const std::vector<std::string> expected{
+        GREETING + PROMPT,
+        GREETING + PROMPT + testing::report_of(2008) + PROMPT,
+    };
+    EXPECT_EQ(watched.seen_at_reads, expected);
+    EXPECT_EQ(result.output, expected.back() + "-5 is not a relevant year!\n" + PROMPT);
 }
 
 // To a file or pipe the output goes in few, large writes; to a terminal every
