@@ -60,6 +60,8 @@ char* put(char* at, const text_slot<Capacity>& text) noexcept {
     return at + text.size;
 }
 
+// The slot holding the three texts one after the other. The tables below are
+// built at compile time, where a text too long for its slot fails to compile.
 template <std::size_t Capacity>
 constexpr text_slot<Capacity> slot_of(std::string_view first, std::string_view second = {},
                                       std::string_view third = {}) {
@@ -123,24 +125,6 @@ constexpr std::size_t longest_report() noexcept {
     return size + NAME_SLOT;
 }
 static_assert(longest_report() <= MAX_REPORT_SIZE);
-static_assert([] {
-    for (const auto name : FEAST_NAMES) {
-        if (name.size() + 2 > NAME_SLOT) {
-            return false;
-        }
-    }
-    for (const auto month : MONTH_ABBREVIATIONS) {
-        if (month.size() + 3 > DATE_SLOT) {
-            return false;
-        }
-    }
-    for (const auto weekday : WEEKDAY_NAMES) {
-        if (weekday.size() + 21 > CHRISTMAS_SLOT) {
-            return false;
-        }
-    }
-    return true;
-}());
 
 } // namespace
 

@@ -8,8 +8,11 @@ namespace orvantide::platform {
 std::ptrdiff_t read_some(int fd, char* buffer, std::ptrdiff_t capacity) noexcept {
     for (;;) {
         const ssize_t count = ::read(fd, buffer, static_cast<size_t>(capacity));
-        if (count >= 0 || errno != EINTR) {
-            return count >= 0 ? count : -errno;
+        if (count >= 0) {
+            return count;
+        }
+        if (errno != EINTR) {
+            return -errno;
         }
     }
 }

@@ -82,15 +82,6 @@ void place(int fd, int target) {
     }
 }
 
-[[noreturn]] void exec_program(std::vector<std::string> words) {
-    // The program is started as a shell would start it.
-    std::signal(SIGPIPE, SIG_DFL);
-    auto argv = argv_of(words);
-    ::execvp(argv[0], argv.data());
-    std::perror("exec");
-    ::_exit(127);
-}
-
 } // namespace
 
 std::vector<std::string> program_command() {
@@ -102,6 +93,15 @@ std::vector<std::string> program_command() {
         words.push_back(word);
     }
     return words;
+}
+
+void exec_program(std::vector<std::string> words) {
+    std::signal(SIGPIPE, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+    auto argv = argv_of(words);
+    ::execvp(argv[0], argv.data());
+    std::perror("exec");
+    ::_exit(127);
 }
 
 program_result run_program(const program_run& run) {

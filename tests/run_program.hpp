@@ -31,6 +31,10 @@ std::vector<std::string> program_command();
 
 program_result run_program(const program_run& run);
 
+// In a child process: replaces it with the command `words`, with the signal
+// dispositions a shell gives the programs it starts.
+[[noreturn]] void exec_program(std::vector<std::string> words);
+
 // Starts the program on `input`, reads `keep` bytes of its output from a
 // pipe and then closes the pipe, as `head` does. Returns how it ended.
 program_result run_into_closed_pipe(const std::string& input, std::size_t keep);

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 namespace orvantide {
 namespace {
@@ -28,14 +29,7 @@ class Terminal : public ::testing::Test {
         pid_ = ::forkpty(&terminal_, nullptr, nullptr, nullptr);
         ASSERT_GE(pid_, 0);
         if (pid_ == 0) {
-            std::signal(SIGINT, SIG_DFL);
-            std::vector<char*> argv;
-            for (auto& word : words) {
-                argv.push_back(word.data());
-            }
-            argv.push_back(nullptr);
-            ::execvp(argv[0], argv.data());
-            ::_exit(127);
+            testing::exec_program(std::move(words));
         }
     }
 
