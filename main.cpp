@@ -4,5 +4,8 @@
 
 int main() {
     using namespace orvantide;
-    return run_dialogue(standard_input(), standard_output(), standard_error());
+    // Off the stack, so that the program runs in the smallest of stacks.
+    static dialogue_buffers buffers;
+    return run_dialogue(platform::standard_input(), platform::standard_output(),
+                        platform::standard_error(), buffers);
 }

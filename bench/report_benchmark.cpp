@@ -7,13 +7,21 @@
 namespace orvantide {
 namespace {
 
-int discard(void*, const char*, std::ptrdiff_t) {
+struct nowhere {};
+
+int discard(nowhere&, const char*, std::ptrdiff_t) noexcept {
+    return 0;
+}
+
+int keep(nowhere&) noexcept {
     return 0;
 }
 
 void BM_FeastReport(benchmark::State& state) {
-    char buffer[64 * 1024];
-    text_output out{{nullptr, discard, "nowhere", false}, buffer, sizeof buffer, 0, 0};
+    static char buffer[64 * 1024];
+    nowhere sink;
+    io::text_output out = io::text_output_on(
+        io::sink_of<nowhere, discard, keep>(sink, "nowhere", false), buffer, sizeof buffer);
     int year = 1;
     for (auto _ : state) {
         int day = 0;

@@ -1,8 +1,9 @@
 #include "feast_report/dialogue.hpp"
 
 #include "calendar/easter.hpp"
-#include "feast_report/feast_report.hpp"
+#include "io/buffered_text.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace orvantide {
@@ -12,13 +13,6 @@ constexpr std::string_view GREETING =
     "\nOrvantide calculates and displays several movable feast days of the given year.\n"
     "It is tweaked for use particularly in the United States.\n\n";
 constexpr std::string_view PROMPT = "Enter the year you want (0 to exit): ";
-
-// Big enough that a batch of years costs few system calls. Output goes out in
-// blocks of what a pipe holds (64 KiB on Linux): a larger write would stall
-// until the reader has drained the pipe, instead of letting the next block be
-// computed meanwhile.
-constexpr std::ptrdiff_t INPUT_BUFFER_SIZE = 16 * 1024;
-constexpr std::ptrdiff_t OUTPUT_BUFFER_SIZE = 64 * 1024;
 
 constexpr bool is_white_space(char c) noexcept {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -33,9 +27,9 @@ constexpr bool is_digit(char c) noexcept {
 // (a sixth character, the line end, the NUL) stays for the next read. Returns
 // the token's size, or -1 when the input ended before a token started or
 // could not be read.
-int read_token(text_input& in, text_output& out, char* token) noexcept {
+int read_token(io::text_input& in, io::text_output& out, char* token) noexcept {
     for (;;) {
-        if (!fill(in, out)) {
+        if (!io::fill(in, out)) {
             return -1;
         }
         if (!is_white_space(in.buffer[in.next])) {
@@ -44,7 +38,7 @@ int read_token(text_input& in, text_output& out, char* token) noexcept {
         ++in.next;
     }
     int size = 0;
-    while (size < MAX_TOKEN_SIZE && fill(in, out)) {
+    while (size < MAX_TOKEN_SIZE && io::fill(in, out)) {
         const char c = in.buffer[in.next];
         if (is_white_space(c) || c == '\0') {
             break;
@@ -58,18 +52,18 @@ int read_token(text_input& in, text_output& out, char* token) noexcept {
 }
 
 // Tells a failure in one line: what failed and the system's reason.
-void report_failure(byte_sink diagnostics, const char* action, const char* stream,
+void report_failure(io::byte_sink diagnostics, const char* action, const char* stream,
                     int error) noexcept {
     char line[512];
-    text_output message{diagnostics, line, sizeof line, 0, 0};
-    put_text(message, "orvantide: cannot ");
-    put_text(message, action);
-    put_text(message, " ");
-    put_text(message, std::string_view(stream).substr(0, 100));
-    put_text(message, ": ");
-    put_text(message, std::string_view(std::strerror(error)).substr(0, 300));
-    put_text(message, "\n");
-    flush(message);
+    io::text_output message = io::text_output_on(diagnostics, line, sizeof line);
+    io::put_text(message, "orvantide: cannot ");
+    io::put_text(message, action);
+    io::put_text(message, " ");
+    io::put_text(message, std::string_view(stream).substr(0, 100));
+    io::put_text(message, ": ");
+    io::put_text(message, std::string_view(std::strerror(error)).substr(0, 300));
+    io::put_text(message, "\n");
+    io::flush(message);
 }
 
 } // namespace
@@ -88,20 +82,21 @@ int token_to_year(std::string_view token) noexcept {
     return negative ? -value : value;
 }
 
-int run_dialogue(byte_source input, byte_sink output, byte_sink diagnostics) noexcept {
+int run_dialogue(io::byte_source input, io::byte_sink output, io::byte_sink diagnostics,
+                 dialogue_buffers& buffers) noexcept {
     // Cleared up front, so that every page of the buffers is in memory from
     // the start: the program's memory is the same for one year as for many.
-    char output_buffer[OUTPUT_BUFFER_SIZE]{};
-    char input_buffer[INPUT_BUFFER_SIZE]{};
-    text_output out{output, output_buffer, OUTPUT_BUFFER_SIZE, 0, 0};
-    text_input in{input, input_buffer, INPUT_BUFFER_SIZE, 0, 0, false, 0};
+    buffers.input.fill('\0');
+    buffers.output.fill('\0');
+    io::text_output out = io::text_output_on(output, buffers.output.data(), buffers.output.size());
+    io::text_input in = io::text_input_on(input, buffers.input.data(), buffers.input.size());
 
-    put_text(out, GREETING);
-    end_of_text(out);
+    io::put_text(out, GREETING);
+    io::end_of_text(out);
     // Once output has failed there is no one to answer: stop at once.
     while (out.error == 0) {
-        put_text(out, PROMPT);
-        end_of_text(out);
+        io::put_text(out, PROMPT);
+        io::end_of_text(out);
         char token[MAX_TOKEN_SIZE];
         const int size = read_token(in, out, token);
         if (size < 0) {
@@ -115,9 +110,10 @@ int run_dialogue(byte_source input, byte_sink output, byte_sink diagnostics) noe
         int easter_month = 0;
         easter_date(year, easter_day, easter_month);
         print_feast_report(easter_day, easter_month, year, out);
-        end_of_text(out);
+        io::end_of_text(out);
     }
-    flush(out);
+    // A careful program closes its output: a write error may show only then.
+    io::flush_and_close(out);
 
     if (in.error != 0) {
         report_failure(diagnostics, "read", input.name, in.error);

@@ -1,14 +1,28 @@
 // The console dialogue: greeting, then prompt, year and report until 0.
 #pragma once
 
-#include "feast_report/console_streams.hpp"
+#include "feast_report/feast_report.hpp"
+#include "io/byte_streams.hpp"
 
+#include <array>
 #include <string_view>
 
 namespace orvantide {
 
 // A year is typed as one token of at most this many characters.
 inline constexpr int MAX_TOKEN_SIZE = 5;
+
+// The dialogue's buffers, owned by whoever runs it (the program's entry keeps
+// them in static storage, off the stack). The output goes in blocks of what a
+// pipe holds (64 KiB on Linux): a larger write would stall until the reader
+// has drained the pipe, instead of letting the next block be computed
+// meanwhile. The input is read in blocks big enough that a batch of years
+// costs few system calls.
+struct dialogue_buffers {
+    std::array<char, 16 * 1024> input;
+    std::array<char, 64 * 1024> output;
+};
+static_assert(MAX_REPORT_SIZE <= std::tuple_size_v<decltype(dialogue_buffers::output)>);
 
 // The year a token stands for: an optional sign, then the decimal digits up
 // to the first other character. A token with no digit right after its
@@ -17,9 +31,11 @@ inline constexpr int MAX_TOKEN_SIZE = 5;
 int token_to_year(std::string_view token) noexcept;
 
 // Runs the dialogue: reads years from `input` and writes their reports to
-// `output`, until a 0 is entered or the input ends. Returns the process exit
-// status: 0, or 1 after a failure to read or write, which is then told in one
-// line on `diagnostics`.
-int run_dialogue(byte_source input, byte_sink output, byte_sink diagnostics) noexcept;
+// `output`, until a 0 is entered or the input ends, then closes `output`.
+// Returns the process exit status: 0, or 1 after a failure to read, write or
+// close, which is then told in one line on `diagnostics`. The buffers are
+// cleared first, so that the memory in use is the same whatever the input.
+int run_dialogue(io::byte_source input, io::byte_sink output, io::byte_sink diagnostics,
+                 dialogue_buffers& buffers) noexcept;
 
 } // namespace orvantide

@@ -140,7 +140,7 @@ int place_feasts(int easter_day, int easter_month, int year, feast_rows& rows) n
     return christmas_weekday;
 }
 
-void print_feast_report(int easter_day, int easter_month, int year, text_output& out) noexcept {
+void print_feast_report(int easter_day, int easter_month, int year, io::text_output& out) noexcept {
     char* at = reserve(out, MAX_REPORT_SIZE);
     if (year < 1) {
         at = put_decimal(at, year, 1);

@@ -1,7 +1,7 @@
 // The feasts on or near fixed days, with their transfers.
 #pragma once
 
-#include "feast_report/feast_report.hpp"
+#include "feast_report/feast_table.hpp"
 
 namespace orvantide {
 

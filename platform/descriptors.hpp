@@ -1,5 +1,5 @@
-// The few operating-system calls the program makes, on file descriptors 0, 1
-// and 2. Each platform implements them in its own file.
+// The few operating-system calls the program makes, on the file descriptors
+// of the standard streams. Each platform implements them in its own file.
 #pragma once
 
 #include <cstddef>
@@ -7,13 +7,21 @@
 namespace orvantide::platform {
 
 // Reads up to `capacity` bytes; returns how many, 0 at the end of the input,
-// or -e for a failure with error number e. Retries when interrupted.
+// or -e for a failure with error number e. Retries when interrupted, and
+// waits when the descriptor is non-blocking and has nothing yet.
 std::ptrdiff_t read_some(int fd, char* buffer, std::ptrdiff_t capacity) noexcept;
 
-// Writes some of the `size` bytes; returns how many (at least one), or -e
-// for a failure with error number e. Retries when interrupted.
+// Writes some of the `size` bytes; returns how many, or -e for a failure with
+// error number e. Retries when interrupted, and waits when the descriptor is
+// non-blocking and full.
 std::ptrdiff_t write_some(int fd, const char* data, std::ptrdiff_t size) noexcept;
 
+// Closes the descriptor; returns 0 or the error number of the failure.
+int close_descriptor(int fd) noexcept;
+
 bool is_terminal(int fd) noexcept;
+
+// Prepares standard input and output once, before the first read or write.
+void prepare_standard_streams() noexcept;
 
 } // namespace orvantide::platform

@@ -1,9 +1,39 @@
 #include "platform/descriptors.hpp"
 
 #include <cerrno>
+#include <poll.h>
 #include <unistd.h>
 
 namespace orvantide::platform {
+namespace {
+
+// A descriptor left non-blocking by another program (a terminal after a
+// crashed full-screen program, a pipe shared with an event loop) says "try
+// again" instead of waiting: wait for it here, as a blocking one would.
+// Returns false when even the wait failed, with errno telling why.
+bool wait_until_ready(int fd, short events) noexcept {
+    pollfd ready{fd, events, 0};
+    for (;;) {
+        if (::poll(&ready, 1, -1) >= 0) {
+            return true; // ready, or an error condition the next call reports
+        }
+        if (errno != EINTR && errno != EAGAIN) {
+            return false;
+        }
+    }
+}
+
+bool try_again(int fd, short events) noexcept {
+    if (errno == EINTR) {
+        return true;
+    }
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        return wait_until_ready(fd, events);
+    }
+    return false;
+}
+
+} // namespace
 
 std::ptrdiff_t read_some(int fd, char* buffer, std::ptrdiff_t capacity) noexcept {
     for (;;) {
@@ -11,7 +41,7 @@ std::ptrdiff_t read_some(int fd, char* buffer, std::ptrdiff_t capacity) noexcept
         if (count >= 0) {
             return count;
         }
-        if (errno != EINTR) {
+        if (!try_again(fd, POLLIN)) {
             return -errno;
         }
     }
@@ -20,20 +50,25 @@ std::ptrdiff_t read_some(int fd, char* buffer, std::ptrdiff_t capacity) noexcept
 std::ptrdiff_t write_some(int fd, const char* data, std::ptrdiff_t size) noexcept {
     for (;;) {
         const ssize_t count = ::write(fd, data, static_cast<size_t>(size));
-        if (count > 0) {
+        if (count >= 0) {
             return count;
         }
-        if (count == 0) {
-            return -EIO; // nothing taken: retrying could spin for ever
-        }
-        if (errno != EINTR) {
+        if (!try_again(fd, POLLOUT)) {
             return -errno;
         }
     }
 }
 
+int close_descriptor(int fd) noexcept {
+    // After an interrupted close the descriptor is gone all the same (Linux):
+    // closing it again could close another one.
+    return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
+}
+
 bool is_terminal(int fd) noexcept {
     return ::isatty(fd) == 1;
 }
+
+void prepare_standard_streams() noexcept {}
 
 } // namespace orvantide::platform

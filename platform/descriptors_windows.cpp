@@ -2,11 +2,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <fcntl.h>
 #include <io.h>
-
-// The C runtime opens the standard streams in text mode: a line feed written
-// goes out as a carriage return and line feed, and the carriage return of a
-// line end read is dropped, as Windows programs expect.
 
 namespace orvantide::platform {
 namespace {
@@ -26,11 +23,26 @@ std::ptrdiff_t write_some(int fd, const char* data, std::ptrdiff_t size) noexcep
     const int count = ::_write(fd, data, chunk(size));
     // A text-mode write reports the bytes taken from `data`, before the
     // carriage returns are added.
-    return count > 0 ? count : count == 0 ? -ENOSPC : -errno;
+    return count >= 0 ? count : -errno;
+}
+
+int close_descriptor(int fd) noexcept {
+    return ::_close(fd) == 0 ? 0 : errno;
 }
 
 bool is_terminal(int fd) noexcept {
     return ::_isatty(fd) != 0;
+}
+
+void prepare_standard_streams() noexcept {
+    // The C runtime opens the standard streams in text mode. Input is read as
+    // bytes: in text mode a Control-Z byte would end it, and a token ends only
+    // at white space, a NUL or the real end of the input (the carriage return
+    // of a line end is white space anyway). A Control-Z typed at the start of
+    // a console line still ends the dialogue: the console then ends the input,
+    // or hands over the byte as a token without digits, which ends like 0.
+    // Output stays a text stream, so each line feed goes out as CR LF.
+    ::_setmode(0, _O_BINARY);
 }
 
 } // namespace orvantide::platform

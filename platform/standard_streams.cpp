@@ -1,54 +1,54 @@
 #include "platform/standard_streams.hpp"
 
+#include "io/write_all.hpp"
 #include "platform/descriptors.hpp"
 
-#include <cstdint>
-
-namespace orvantide {
+namespace orvantide::platform {
 namespace {
 
-constexpr int STANDARD_INPUT = 0;
-constexpr int STANDARD_OUTPUT = 1;
-constexpr int STANDARD_ERROR = 2;
+struct descriptor_stream {
+    int fd;
+};
 
-// The file descriptor travels in the context pointer's value.
-int descriptor(void* context) noexcept {
-    return static_cast<int>(reinterpret_cast<std::intptr_t>(context));
+constexpr descriptor_stream STANDARD_STREAMS[] = {{0}, {1}, {2}};
+
+std::ptrdiff_t read_from(const descriptor_stream& stream, char* buffer,
+                         std::ptrdiff_t capacity) noexcept {
+    return read_some(stream.fd, buffer, capacity);
 }
 
-void* context_of(int fd) noexcept {
-    return reinterpret_cast<void*>(static_cast<std::intptr_t>(fd));
+std::ptrdiff_t write_some_to(const descriptor_stream& stream, const char* data,
+                             std::ptrdiff_t size) noexcept {
+    return write_some(stream.fd, data, size);
 }
 
-std::ptrdiff_t read_descriptor(void* context, char* buffer, std::ptrdiff_t capacity) noexcept {
-    return platform::read_some(descriptor(context), buffer, capacity);
+int write_to(const descriptor_stream& stream, const char* data, std::ptrdiff_t size) noexcept {
+    return io::write_all(write_some_to, stream, data, size);
 }
 
-int write_descriptor(void* context, const char* data, std::ptrdiff_t size) noexcept {
-    while (size > 0) {
-        const std::ptrdiff_t count = platform::write_some(descriptor(context), data, size);
-        if (count < 0) {
-            return static_cast<int>(-count);
-        }
-        data += count;
-        size -= count;
-    }
+int close_stream(const descriptor_stream& stream) noexcept {
+    return close_descriptor(stream.fd);
+}
+
+int keep_open(const descriptor_stream&) noexcept {
     return 0;
 }
 
 } // namespace
 
-byte_source standard_input() noexcept {
-    return {context_of(STANDARD_INPUT), read_descriptor, "standard input"};
+io::byte_source standard_input() noexcept {
+    prepare_standard_streams();
+    return io::source_of<const descriptor_stream, read_from>(STANDARD_STREAMS[0], "standard input");
 }
 
-byte_sink standard_output() noexcept {
-    return {context_of(STANDARD_OUTPUT), write_descriptor, "standard output",
-            platform::is_terminal(STANDARD_OUTPUT)};
+io::byte_sink standard_output() noexcept {
+    return io::sink_of<const descriptor_stream, write_to, close_stream>(
+        STANDARD_STREAMS[1], "standard output", is_terminal(STANDARD_STREAMS[1].fd));
 }
 
-byte_sink standard_error() noexcept {
-    return {context_of(STANDARD_ERROR), write_descriptor, "standard error", true};
+io::byte_sink standard_error() noexcept {
+    return io::sink_of<const descriptor_stream, write_to, keep_open>(STANDARD_STREAMS[2],
+                                                                     "standard error", true);
 }
 
-} // namespace orvantide
+} // namespace orvantide::platform

@@ -1,17 +1,19 @@
-// The process's standard streams as the dialogue's source and sinks. This is
-// the only code that depends on the operating system; each platform has its
-// own implementation of these three functions.
+// The process's standard streams as the dialogue's source and sinks. The
+// operating-system calls behind them are in the platform's own file.
 #pragma once
 
-#include "feast_report/console_streams.hpp"
+#include "io/byte_streams.hpp"
 
-namespace orvantide {
+namespace orvantide::platform {
 
-byte_source standard_input() noexcept;
+io::byte_source standard_input() noexcept;
 
-// Interactive when it is a terminal.
-byte_sink standard_output() noexcept;
+// Interactive when it is a terminal; closing it closes the descriptor, so
+// that an error only the close reveals is seen.
+io::byte_sink standard_output() noexcept;
 
-byte_sink standard_error() noexcept;
+// Always interactive; closing it does nothing (it may be needed after the
+// output is closed, to tell why that failed).
+io::byte_sink standard_error() noexcept;
 
-} // namespace orvantide
+} // namespace orvantide::platform

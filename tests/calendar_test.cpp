@@ -1,4 +1,5 @@
 #include "calendar/civil_calendar.hpp"
+#include "reference.hpp"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -13,30 +14,10 @@ static_assert(weekday_of(1, 1, 1) == 6);
 static_assert(weekday_of(15, 10, 1582) == 5);
 static_assert(is_leap_year(1500) && !is_leap_year(1700));
 
-// Independent references: Julian Day Numbers by the published formulas of
-// Fliegel and Van Flandern (Gregorian) and of the Explanatory Supplement
-// (Julian), in 64 bits. JDN 0 fell on a Monday.
-long long gregorian_jdn(long long y, long long m, long long d) {
-    const long long a = (m - 14) / 12;
-    return (1461 * (y + 4800 + a)) / 4 + (367 * (m - 2 - 12 * a)) / 12 -
-           (3 * ((y + 4900 + a) / 100)) / 4 + d - 32075;
-}
-
-long long julian_jdn(long long y, long long m, long long d) {
-    return 367 * y - (7 * (y + 5001 + (m - 9) / 7)) / 4 + (275 * m) / 9 + d + 1729777;
-}
-
-int weekday_of_jdn(long long jdn) {
-    return static_cast<int>((jdn + 1) % 7);
-}
-
-// Month lengths by the rule as people state it, not by the tables.
-int month_length(int month, int year) {
-    if (month == 2) {
-        return is_leap_year(year) ? 29 : 28;
-    }
-    return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
-}
+using reference::gregorian_jdn;
+using reference::julian_jdn;
+using reference::month_length;
+using reference::weekday_of_jdn;
 
 TEST(LeapYear, JulianUpTo1582AndGregorianAfter) {
     struct case_t {

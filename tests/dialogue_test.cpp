@@ -1,5 +1,6 @@
-#include "dialogue_text.hpp"
 #include "feast_report/dialogue.hpp"
+#include "memory_streams.hpp"
+#include "reference.hpp"
 
 #include <cerrno>
 #include <cstring>
@@ -10,11 +11,10 @@
 namespace orvantide {
 namespace {
 
+using reference::GREETING;
+using reference::PROMPT;
 using testing::memory_sink;
 using testing::memory_source;
-
-using testing::GREETING;
-using testing::PROMPT;
 
 struct outcome {
     int status;
@@ -23,13 +23,16 @@ struct outcome {
 };
 
 outcome converse(memory_source& input, memory_sink& output, bool interactive = false) {
+    static dialogue_buffers buffers;
     memory_sink diagnostics;
-    const int status = run_dialogue(input.source(), output.sink(interactive), diagnostics.sink());
+    const int status =
+        run_dialogue(input.source(), output.sink(interactive), diagnostics.sink(), buffers);
     return {status, output.output, diagnostics.output};
 }
 
-outcome converse(const std::string& text, std::ptrdiff_t chunk = 1 << 30) {
+outcome converse(const std::string& text, std::ptrdiff_t chunk = 1 << 30, bool vary = false) {
     memory_source input{text, chunk};
+    input.vary = vary;
     memory_sink output;
     return converse(input, output);
 }
@@ -58,8 +61,17 @@ TEST(TokenToYear, SignDigitsAndTheRestIgnored) {
 TEST(Dialogue, GreetsPromptsAndEndsOnZero) {
     const outcome result = converse("0\n");
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.output, GREETING + PROMPT);
+    EXPECT_EQ(result.output,
+              "\nOrvantide calculates and displays several movable feast days of the given year.\n"
+              "It is tweaked for use particularly in the United States.\n\n"
+              "Enter the year you want (0 to exit): ");
     EXPECT_EQ(result.diagnostics, "");
+}
+
+TEST(Dialogue, RejectsAYearBelowOneAndAsksAgain) {
+    EXPECT_EQ(converse("-5\n-9999 0").output, GREETING + PROMPT + "-5 is not a relevant year!\n" +
+                                                  PROMPT + "-9999 is not a relevant year!\n" +
+                                                  PROMPT);
 }
 
 TEST(Dialogue, EndOfInputEndsLikeZero) {
@@ -74,9 +86,15 @@ TEST(Dialogue, EndOfInputEndsLikeZero) {
 // user sees: tokens and white space may be split anywhere between reads.
 TEST(Dialogue, OutputDoesNotDependOnHowTheInputArrives) {
     const std::string input = "2008 -5\r\n123456\n\n  33\t+7 2008abc 1999";
-    const std::string whole = converse(input).output;
+    const std::string expected = GREETING + PROMPT + reference::report(2008) + PROMPT +
+                                 "-5 is not a relevant year!\n" + PROMPT +
+                                 reference::report(12345) + PROMPT + reference::report(6) + PROMPT +
+                                 reference::report(33) + PROMPT + reference::report(7) + PROMPT +
+                                 reference::report(2008) + PROMPT;
+    EXPECT_EQ(converse(input).output, expected);
     for (const std::ptrdiff_t chunk : {1, 2, 3, 5, 7}) {
-        EXPECT_EQ(converse(input, chunk).output, whole) << chunk;
+        EXPECT_EQ(converse(input, chunk).output, expected) << chunk;
+        EXPECT_EQ(converse(input, chunk, true).output, expected) << "1.." << chunk;
     }
 }
 
@@ -98,7 +116,7 @@ TEST(Dialogue, FlushesEverythingBeforeEachRead) {
     // Each read, of five bytes, came after everything answered before it.
     const std::vector<std::string> expected{
         GREETING + PROMPT,
-        GREETING + PROMPT + testing::report_of(2008) + PROMPT,
+        GREETING + PROMPT + reference::report(2008) + PROMPT,
     };
     EXPECT_EQ(watched.seen_at_reads, expected);
     EXPECT_EQ(result.output, expected.back() + "-5 is not a relevant year!\n" + PROMPT);
@@ -133,8 +151,7 @@ TEST(Dialogue, ReadFailureIsReportedAndFails) {
     EXPECT_EQ(result.diagnostics,
               std::string("orvantide: cannot read the input: ") + std::strerror(EIO) + "\n");
     // The year before the failure was answered.
-    EXPECT_NE(result.output.find("Movable Feasts for 2008"), std::string::npos);
-    EXPECT_EQ(result.output.substr(result.output.size() - PROMPT.size()), PROMPT);
+    EXPECT_EQ(result.output, GREETING + PROMPT + reference::report(2008) + PROMPT);
 }
 
 TEST(Dialogue, TokenCutShortByAFailureIsNotUsed) {
@@ -169,6 +186,26 @@ TEST(Dialogue, WriteFailureIsReportedAndStopsTheDialogue) {
         // It gives up at once instead of reading or writing on.
         EXPECT_EQ(input.reads, reads) << limit;
         EXPECT_EQ(output.writes, writes) << limit;
+        EXPECT_EQ(output.closes, 1) << limit;
+    }
+}
+
+// The output is closed at the end, and an error that only the close reveals
+// (a delayed write error of a file system, say) fails the program like any
+// other write error.
+TEST(Dialogue, ClosesTheOutputAndReportsAFailingClose) {
+    for (const int close_error : {0, EIO}) {
+        memory_source input{"2008\n0\n"};
+        memory_sink output;
+        output.close_error = close_error;
+        const outcome result = converse(input, output);
+        EXPECT_EQ(output.closes, 1);
+        EXPECT_EQ(result.output, GREETING + PROMPT + reference::report(2008) + PROMPT);
+        EXPECT_EQ(result.status, close_error == 0 ? 0 : 1);
+        EXPECT_EQ(result.diagnostics, close_error == 0
+                                          ? std::string()
+                                          : std::string("orvantide: cannot write the output: ") +
+                                                std::strerror(EIO) + "\n");
     }
 }
 

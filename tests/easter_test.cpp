@@ -1,5 +1,6 @@
 #include "calendar/civil_calendar.hpp"
 #include "calendar/easter.hpp"
+#include "reference.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,35 +25,6 @@ constexpr date easter(int year) {
 
 static_assert(easter(2008) == date{23, 3});
 static_assert(easter(1752) == date{29, 3});
-
-// Meeus' Julian algorithm, as published in his Astronomical Algorithms.
-date meeus_julian_easter(int year) {
-    const int a = year % 4;
-    const int b = year % 7;
-    const int c = year % 19;
-    const int d = (19 * c + 15) % 30;
-    const int e = (2 * a + 4 * b - d + 34) % 7;
-    const int f = d + e + 114;
-    return {f % 31 + 1, f / 31};
-}
-
-// The anonymous Gregorian algorithm (Meeus, Jones, Butcher).
-date anonymous_gregorian_easter(int year) {
-    const int a = year % 19;
-    const int b = year / 100;
-    const int c = year % 100;
-    const int d = b / 4;
-    const int e = b % 4;
-    const int f = (b + 8) / 25;
-    const int g = (b - f + 1) / 3;
-    const int h = (19 * a + b - d - g + 15) % 30;
-    const int i = c / 4;
-    const int k = c % 4;
-    const int l = (32 + 2 * e + 2 * i - h - k) % 7;
-    const int m = (a + 11 * h + 22 * l) / 451;
-    const int n = h + l - 7 * m + 114;
-    return {n % 31 + 1, n / 31};
-}
 
 TEST(EasterDate, KnownYears) {
     struct case_t {
@@ -83,9 +55,9 @@ TEST(EasterDate, KnownYears) {
 
 TEST(EasterDate, MatchesPublishedAlgorithmsForEveryYear) {
     for (int year = 1; year <= 99999; ++year) {
-        const date expected =
-            year <= 1752 ? meeus_julian_easter(year) : anonymous_gregorian_easter(year);
-        ASSERT_EQ(easter(year), expected) << year;
+        const reference::date expected = year <= 1752 ? reference::meeus_julian_easter(year)
+                                                      : reference::anonymous_gregorian_easter(year);
+        ASSERT_EQ(easter(year), (date{expected.day, expected.month})) << year;
     }
 }
 

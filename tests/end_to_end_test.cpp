@@ -1,10 +1,9 @@
 // The built program, run as a user or a script runs it: bytes in, exact bytes
-// and exit status out.
+// and exit status out, compared with the tests' own account of the dialogue.
 //
-// ORVANTIDE_PROGRAM names another command to test (such as the Windows build
-// under an emulator) and ORVANTIDE_LINE_END=crlf expects a carriage return
-// before every line feed, as a text stream writes it there.
-#include "dialogue_text.hpp"
+// ORVANTIDE_LINE_END=crlf expects a carriage return before every line feed,
+// as a Windows text stream writes it.
+#include "reference.hpp"
 #include "run_program.hpp"
 
 #include <csignal>
@@ -16,18 +15,33 @@
 namespace orvantide {
 namespace {
 
-using testing::GREETING;
+using reference::GREETING;
+using reference::PROMPT;
+using reference::report;
 using testing::input_kind;
 using testing::output_kind;
 using testing::program_run;
-using testing::PROMPT;
-using testing::report_of;
 using testing::run_program;
 
 // What the program writes for `text` on this platform.
 std::string as_written(const std::string& text) {
     const char* line_end = std::getenv("ORVANTIDE_LINE_END");
-    return line_end != nullptr && std::string(line_end) == "crlf" ? testing::with_crlf(text) : text;
+    return line_end != nullptr && std::string(line_end) == "crlf" ? reference::with_crlf(text)
+                                                                  : text;
+}
+
+// Runs the program on `input` and expects exit status 0, nothing on standard
+// error and exactly `output` after the greeting.
+void expect_dialogue(const std::string& input, const std::string& output, const char* what) {
+    const auto result = run_program({.input = input});
+    EXPECT_EQ(result.runner_failure, "") << what;
+    EXPECT_EQ(result.exit_status, 0) << what;
+    EXPECT_EQ(result.output, as_written(GREETING + output)) << what;
+    EXPECT_EQ(result.errors, "") << what;
+}
+
+std::string bytes(const char* text, std::size_t size) {
+    return {text, size};
 }
 
 struct dialogue_case {
@@ -36,84 +50,200 @@ struct dialogue_case {
     std::string output; // after the greeting
 };
 
-// The dialogue as a user sees it; every case ends with exit status 0.
+// The token rules and the dialogue as a user sees them.
 TEST(ProgramDialogue, AnswersEachInputAsTheUserExpects) {
-    const std::string r2008 = report_of(2008);
+    const std::string rejection = "-5 is not a relevant year!\n";
+    const std::string y2008 = PROMPT + report(2008);
+    const std::string y2009 = PROMPT + report(2009);
+    const std::string ends = PROMPT; // the prompt that the end answers
     const dialogue_case cases[] = {
-        {"a zero ends at once", "0\n2008\n", PROMPT},
-        {"a negative year", "-5\n0\n", PROMPT + "-5 is not a relevant year!\n" + PROMPT},
-        {"letters", "abc\n2008\n", PROMPT},
-        {"a lone minus sign", "-\n2008\n", PROMPT},
-        {"a plus sign and a letter", "+x\n2008\n", PROMPT},
+        {"a zero ends at once", "0\n2008\n", ends},
+        {"a negative year", "-5\n0\n", PROMPT + rejection + ends},
+        {"letters", "abc\n2008\n", ends},
+        {"a lone minus sign", "-\n2008\n", ends},
+        {"a lone plus sign", "+\n2008\n", ends},
+        {"a plus sign and a letter", "+x\n2008\n", ends},
+        {"two signs", "+-5\n2008\n", ends},
+        {"a minus sign and a zero", "-0\n2008\n", ends},
         {"six digits are two tokens", "123456\n0\n",
-         PROMPT + report_of(12345) + PROMPT + report_of(6) + PROMPT},
-        {"letters after the year", "2008abc\n2009\n", PROMPT + r2008 + PROMPT},
-        {"a plus sign", "+7\n0\n", PROMPT + report_of(7) + PROMPT},
-        {"leading zeros", "007\n0\n", PROMPT + report_of(7) + PROMPT},
-        {"a year of two digits", "33\n0\n", PROMPT + report_of(33) + PROMPT},
-        {"several years on a line", "2008 2009 0\n2010\n",
-         PROMPT + r2008 + PROMPT + report_of(2009) + PROMPT},
-        {"empty lines bring no prompt", "\n\n\n2008\n\n0\n", PROMPT + r2008 + PROMPT},
-        {"CRLF line ends", "2008\r\n-5\r\n0\r\n",
-         PROMPT + r2008 + PROMPT + "-5 is not a relevant year!\n" + PROMPT},
+         PROMPT + report(12345) + PROMPT + report(6) + ends},
+        {"five digits and a run of digits", "2008199920\n0\n",
+         PROMPT + report(20081) + PROMPT + report(99920) + ends},
+        {"letters after the year", "2008abc\n2009\n", y2008 + ends},
+        {"a plus sign", "+7\n0\n", PROMPT + report(7) + ends},
+        {"leading zeros", "007\n0\n", PROMPT + report(7) + ends},
+        {"a year of two digits", "33\n0\n", PROMPT + report(33) + ends},
+        {"the largest and smallest tokens", "99999 -9999 0",
+         PROMPT + report(99999) + PROMPT + "-9999 is not a relevant year!\n" + ends},
+        {"several years on a line", "2008 2009 0\n2010\n", y2008 + y2009 + ends},
+        {"empty lines bring no prompt", "\n\n\n2008\n\n0\n", y2008 + ends},
+        // Each white-space character before, between and after years.
+        {"blanks", " 2008 2009 0", y2008 + y2009 + ends},
+        {"tabs", "\t2008\t2009\t0", y2008 + y2009 + ends},
+        {"line feeds", "\n2008\n2009\n0", y2008 + y2009 + ends},
+        {"vertical tabs", "\v2008\v2009\v0", y2008 + y2009 + ends},
+        {"form feeds", "\f2008\f2009\f0", y2008 + y2009 + ends},
+        {"carriage returns", "\r2008\r2009\r0", y2008 + y2009 + ends},
+        {"white space after the last year", "2008 \t\n\v\f\r", y2008 + ends},
+        {"blank CRLF lines between years", "2008\r\n\r\n\r\n2009\r\n\r\n0\r\n",
+         y2008 + y2009 + ends},
+        {"CRLF line ends", "2008\r\n-5\r\n0\r\n", y2008 + PROMPT + rejection + ends},
+        // Other control characters are not white space: part of a token.
+        {"a backspace before a year", "\b2008\n", ends},
         {"a NUL ends the token and then the dialogue",
-         std::string("2008\0"
-                     "2009\n",
-                     10),
-         PROMPT + r2008 + PROMPT},
+         bytes("2008\0"
+               "2009\n",
+               10),
+         y2008 + ends},
+        {"a NUL right after white space",
+         bytes("2008 \0"
+               "2009\n",
+               11),
+         y2008 + ends},
         {"a NUL first is an empty token",
-         std::string("\0"
-                     "2008\n",
-                     6),
-         PROMPT},
-        {"the input ends without a 0", "2008\n", PROMPT + r2008 + PROMPT},
-        {"a token cut short by the end of input", "2008", PROMPT + r2008 + PROMPT},
-        {"empty input", "", PROMPT},
-        {"only white space", " \t\n\r\n\v\f", PROMPT},
+         bytes("\0"
+               "2008\n",
+               6),
+         ends},
+        // 0x1A ends the input in a Windows text stream, but not here.
+        {"a Control-Z byte is part of a token", "1999 2\x1a 2008\n0\n",
+         PROMPT + report(1999) + PROMPT + report(2) + y2008 + ends},
+        {"the input ends without a 0", "2008\n", y2008 + ends},
+        {"a token cut short by the end of input, used once", "2008", y2008 + ends},
+        {"five digits cut short by the end of input", "1999912345",
+         PROMPT + report(19999) + PROMPT + report(12345) + ends},
+        {"empty input", "", ends},
+        {"only white space", " \t\n\r\n\v\f", ends},
     };
     for (const auto& c : cases) {
-        const auto result = run_program({.input = c.input});
-        EXPECT_EQ(result.exit_status, 0) << c.what;
-        EXPECT_EQ(result.output, as_written(GREETING + c.output)) << c.what;
-        EXPECT_EQ(result.errors, "") << c.what;
+        expect_dialogue(c.input, c.output, c.what);
     }
 }
 
 TEST(ProgramDialogue, IgnoresCommandLineArguments) {
     const auto result = run_program({.input = "2008\n0\n", .arguments = {"--help", "1999"}});
     EXPECT_EQ(result.exit_status, 0);
-    EXPECT_EQ(result.output, as_written(GREETING + PROMPT + report_of(2008) + PROMPT));
+    EXPECT_EQ(result.output, as_written(GREETING + PROMPT + report(2008) + PROMPT));
 }
 
-// Every year the program answers, in one batch through its buffers.
+// Every year the program answers, byte for byte, in one batch through its
+// buffers.
 TEST(ProgramDialogue, AnswersEveryYearInOneBatch) {
     std::string input;
     std::string expected = GREETING + PROMPT;
     for (int year = 1; year <= 99999; ++year) {
         input += std::to_string(year) + "\n";
-        expected += report_of(year) + PROMPT;
+        expected += report(year) + PROMPT;
     }
     const auto result = run_program({.input = input + "0\n"});
+    EXPECT_EQ(result.runner_failure, "");
     EXPECT_EQ(result.exit_status, 0);
     ASSERT_EQ(result.output.size(), as_written(expected).size());
     EXPECT_TRUE(result.output == as_written(expected));
 }
 
-// Hostile input: whatever arrives, the program ends with the right status.
-TEST(ProgramHostileInput, RandomBytes) {
-    std::uint64_t state = 0x9e3779b97f4a7c15U; // a fixed xorshift sequence
-    std::string input(32 << 20, '\0');
-    for (char& c : input) {
+// A fixed xorshift sequence, so that every failure can be reproduced.
+struct random_bytes {
+    std::uint64_t state;
+    std::uint64_t next() {
         state ^= state << 13;
         state ^= state >> 7;
         state ^= state << 17;
-        c = static_cast<char>(state >> 56);
+        return state;
     }
-    const auto result = run_program({.input = input, .stdout_kind = output_kind::capture});
+};
+
+// Long random dialogues: years with signs, leading zeros, letters after
+// them and runs of more than five digits, between runs of every kind of white
+// space, ending in one of the ways a dialogue can end.
+std::string random_dialogue_input(random_bytes& random) {
+    const auto pick = [&](std::string_view from) { return from[random.next() % from.size()]; };
+    std::string input;
+    for (int token = 0; token < 3000; ++token) {
+        const auto kind = random.next() % 10;
+        std::string word;
+        if (kind == 0) {
+            word += pick("+-");
+        }
+        const auto digits = 1 + random.next() % (kind == 1 ? 9 : 5);
+        word += pick("123456789");
+        while (word.size() < digits + (kind == 0 ? 1 : 0)) {
+            word += pick("0123456789123456789");
+        }
+        // Past five characters the next token starts: keep it a year.
+        for (std::size_t at = 5; at < word.size(); ++at) {
+            word[at] = pick("123456789");
+        }
+        if (kind == 2 && word.size() < 5) {
+            word += pick("xZ!#");
+        }
+        input += word;
+        const auto blanks = 1 + random.next() % 3;
+        for (std::size_t i = 0; i < blanks; ++i) {
+            input += pick(" \t\n\v\f\r\n\n ");
+        }
+    }
+    switch (random.next() % 5) {
+    case 0:
+        input += "0\n2008\n";
+        break;
+    case 1:
+        input += bytes("\0"
+                       "2008\n",
+                       6);
+        break;
+    case 2:
+        input += "abc 2008";
+        break;
+    case 3:
+        input += "2008"; // cut short by the end of the input
+        break;
+    default:
+        break; // the input just ends
+    }
+    return input;
+}
+
+TEST(ProgramDialogue, RandomDialoguesGoDeep) {
+    for (const std::uint64_t seed : {1U, 2U, 3U, 4U, 5U}) {
+        random_bytes random{0x9e3779b97f4a7c15U * seed};
+        const std::string input = random_dialogue_input(random);
+        const std::string expected = reference::dialogue(input);
+        const auto result = run_program({.input = input});
+        EXPECT_EQ(result.exit_status, 0) << "seed " << seed;
+        EXPECT_GT(expected.size(), 1000000U) << "seed " << seed << ": the dialogue ended early";
+        ASSERT_EQ(result.output.size(), as_written(expected).size()) << "seed " << seed;
+        EXPECT_TRUE(result.output == as_written(expected)) << "seed " << seed;
+    }
+}
+
+// Hostile input: whatever arrives, the program answers by the token rules.
+TEST(ProgramHostileInput, RandomBytes) {
+    random_bytes random{0x9e3779b97f4a7c15U};
+    std::string input(32 << 20, '\0');
+    for (char& c : input) {
+        c = static_cast<char>(random.next() >> 56);
+    }
+    const auto result = run_program({.input = input});
     EXPECT_EQ(result.exit_status, 0);
-    const std::string start = as_written(GREETING + PROMPT);
-    EXPECT_EQ(result.output.substr(0, start.size()), start);
+    EXPECT_EQ(result.output, as_written(reference::dialogue(input)));
     EXPECT_EQ(result.errors, "");
+}
+
+// More than one read buffer of digits without a separator, ending in a token
+// cut short: read five digits at a time, the last token used once.
+TEST(ProgramHostileInput, DigitsWithoutASeparatorAcrossReadBuffers) {
+    std::string input;
+    for (int i = 0; i < 20000; ++i) {
+        input += std::to_string(10000 + i * 7 % 90000);
+    }
+    input += "12";
+    const std::string expected = reference::dialogue(input);
+    ASSERT_TRUE(expected.ends_with(PROMPT + report(12) + PROMPT));
+    const auto result = run_program({.input = input});
+    EXPECT_EQ(result.exit_status, 0);
+    ASSERT_EQ(result.output.size(), as_written(expected).size());
+    EXPECT_TRUE(result.output == as_written(expected));
 }
 
 TEST(ProgramHostileInput, MegabytesOfDigitsWithoutASeparator) {
@@ -137,8 +267,44 @@ TEST(ProgramHostileInput, MegabytesOfWhiteSpaceBeforeAZero) {
     EXPECT_EQ(result.output, as_written(GREETING + PROMPT));
 }
 
+// Descriptors that other programs left non-blocking: the program waits for
+// them as for blocking ones, and the bytes are the same.
+TEST(ProgramStreams, NonBlockingInputWithASlowWriter) {
+    ORVANTIDE_NATIVE_ONLY();
+    const std::string input = "2008\n-5\n\n1999 2000\n0\n";
+    const auto result =
+        run_program({.input = input, .stdin_kind = input_kind::slow_nonblocking_pipe});
+    EXPECT_EQ(result.runner_failure, "");
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_EQ(result.output, reference::dialogue(input));
+}
+
+TEST(ProgramStreams, NonBlockingOutputWithASlowReader) {
+    ORVANTIDE_NATIVE_ONLY();
+    std::string input;
+    for (int year = 1; year <= 3000; ++year) {
+        input += std::to_string(year) + "\n";
+    }
+    const auto result =
+        run_program({.input = input, .stdout_kind = output_kind::slow_nonblocking_pipe});
+    EXPECT_EQ(result.runner_failure, "");
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_TRUE(result.output == reference::dialogue(input));
+}
+
+TEST(ProgramStreams, RunsInASmallStack) {
+    ORVANTIDE_NATIVE_ONLY();
+    const auto result = run_program({.input = "2008\n0\n", .stack_limit_bytes = 32 << 10});
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.output, GREETING + PROMPT + report(2008) + PROMPT);
+}
+
 // Failures of the streams: never reported as success.
 TEST(ProgramFailures, UnreadableInputFailsWithAMessage) {
+    ORVANTIDE_NATIVE_ONLY();
     struct case_t {
         input_kind kind;
         const char* message;
@@ -154,6 +320,7 @@ TEST(ProgramFailures, UnreadableInputFailsWithAMessage) {
 }
 
 TEST(ProgramFailures, UnwritableOutputFailsWithAMessage) {
+    ORVANTIDE_NATIVE_ONLY();
     struct case_t {
         output_kind kind;
         const char* message;
@@ -172,11 +339,13 @@ TEST(ProgramFailures, UnwritableOutputFailsWithAMessage) {
 }
 
 TEST(ProgramFailures, EndsWhenItsReaderGoesAway) {
+    ORVANTIDE_NATIVE_ONLY();
     std::string input;
     for (int year = 1; year <= 99999; ++year) {
         input += std::to_string(year) + "\n";
     }
     const auto result = testing::run_into_closed_pipe(input, 10000);
+    EXPECT_EQ(result.runner_failure, "");
     EXPECT_EQ(result.signal, SIGPIPE);
     EXPECT_EQ(result.output.substr(0, GREETING.size()), GREETING);
 }

@@ -1,8 +1,9 @@
 #include "calendar/civil_calendar.hpp"
 #include "calendar/easter.hpp"
-#include "dialogue_text.hpp"
 #include "feast_report/feast_report.hpp"
 #include "feast_report/fixed_feasts.hpp"
+#include "program_output.hpp"
+#include "reference.hpp"
 
 #include <cstdio>
 #include <cstring>
@@ -56,16 +57,25 @@ TEST(FeastReport, Year2008ByteForByte) {
               "\n");
 }
 
+// The last line, for each weekday of Christmas and on both sides of 1968,
+// when the reading cycle starts being shown.
 TEST(FeastReport, LiturgicalYearLettersFrom1968AndChristmasWeekday) {
     for (const auto& [year, line] : {
              std::pair{1967, "Christmas is on a Monday."},
              {1968, "Liturgical Year C. Advent I begins Year A. Christmas is on a Wednesday."},
              {2000, "Liturgical Year B. Advent I begins Year C. Christmas is on a Monday."},
              {2011, "Liturgical Year A. Advent I begins Year B. Christmas is on a Sunday."},
+             {2017, "Liturgical Year A. Advent I begins Year B. Christmas is on a Monday."},
+             {2018, "Liturgical Year B. Advent I begins Year C. Christmas is on a Tuesday."},
+             {2019, "Liturgical Year C. Advent I begins Year A. Christmas is on a Wednesday."},
+             {2008, "Liturgical Year A. Advent I begins Year B. Christmas is on a Thursday."},
+             {2015, "Liturgical Year B. Advent I begins Year C. Christmas is on a Friday."},
+             {2021, "Liturgical Year B. Advent I begins Year C. Christmas is on a Saturday."},
              {1, "Christmas is on a Sunday."},
              {99999, "Liturgical Year C. Advent I begins Year A. Christmas is on a Saturday."},
          }) {
         EXPECT_EQ(last_line(report_of(year)), line) << year;
+        EXPECT_EQ(last_line(reference::report(year)), line) << year << " (reference)";
     }
 }
 
@@ -101,6 +111,85 @@ TEST(FeastReport, EveryYearATokenCanCarry) {
                           year);
             ASSERT_EQ(report.substr(0, std::strlen(header)), header);
         }
+    }
+}
+
+// The whole report of every year, byte for byte, against the tests' own
+// renderer: its own texts and formatting, dates from the published Easter and
+// day-number formulas, each feast rule walked day by day.
+TEST(FeastReport, MatchesTheIndependentRendererForEveryYear) {
+    for (int year = 1; year <= 99999; ++year) {
+        ASSERT_EQ(report_of(year), reference::report(year)) << year;
+    }
+}
+
+// The rules at their boundaries, by hand-checked dates: each row checks the
+// program and the tests' renderer alike, so they cannot share a mistake.
+TEST(FeastRules, HandCheckedDatesAtTheBoundaries) {
+    struct case_t {
+        int year;
+        feast_row row;
+        int month;
+        int day;
+        const char* what;
+    };
+    const case_t cases[] = {
+        {1961, ROW_ANNUNCIATION, 3, 25, "Saturday before Palm Sunday: stays"},
+        {1972, ROW_ANNUNCIATION, 3, 25, "Saturday before Palm Sunday: stays"},
+        {2051, ROW_ANNUNCIATION, 3, 25, "Saturday before Palm Sunday: stays"},
+        {2018, ROW_ANNUNCIATION, 4, 9, "Palm Sunday: Easter + 8"},
+        {2013, ROW_ANNUNCIATION, 4, 8, "Monday of Holy Week"},
+        {2016, ROW_ANNUNCIATION, 4, 4, "Good Friday"},
+        {2035, ROW_ANNUNCIATION, 4, 2, "Easter Sunday"},
+        {2008, ROW_ANNUNCIATION, 3, 31, "Tuesday of Easter week"},
+        {2285, ROW_ANNUNCIATION, 3, 30, "Easter on 22 March: Wednesday of Easter week"},
+        {2007, ROW_ANNUNCIATION, 3, 26, "a Sunday of Lent: the Monday"},
+        {2012, ROW_ANNUNCIATION, 3, 26, "a Sunday of Lent: the Monday"},
+        {2011, ROW_ANNUNCIATION, 3, 25, "a Friday of Lent: stays"},
+        {2011, ROW_EPIPHANY, 1, 2, "the earliest Epiphany"},
+        {2011, ROW_BAPTISM_OF_THE_LORD, 1, 9, "the Sunday after"},
+        {2008, ROW_EPIPHANY, 1, 6, "Epiphany on 6 January"},
+        {2008, ROW_BAPTISM_OF_THE_LORD, 1, 13, "the Sunday after"},
+        {2018, ROW_EPIPHANY, 1, 7, "Epiphany on 7 January"},
+        {2018, ROW_BAPTISM_OF_THE_LORD, 1, 8, "the Monday"},
+        {2017, ROW_EPIPHANY, 1, 8, "the latest Epiphany"},
+        {2017, ROW_BAPTISM_OF_THE_LORD, 1, 9, "the Monday"},
+        {2017, ROW_ST_JOSEPH, 3, 20, "19 March a Sunday"},
+        {2018, ROW_ST_JOSEPH, 3, 19, "19 March a Monday"},
+        {2016, ROW_ST_JOSEPH, 3, 19, "19 March the Saturday before Palm Sunday"},
+        {2008, ROW_ST_JOSEPH, 3, 19, "in Holy Week: not moved"},
+        {2013, ROW_IMMACULATE_CONCEPTION, 12, 9, "8 December a Sunday"},
+        {2012, ROW_IMMACULATE_CONCEPTION, 12, 8, "8 December a Saturday"},
+        {2011, ROW_HOLY_FAMILY, 12, 30, "Christmas a Sunday"},
+        {2017, ROW_HOLY_FAMILY, 12, 31, "Christmas a Monday"},
+        {2021, ROW_HOLY_FAMILY, 12, 26, "Christmas a Saturday"},
+        {2011, ROW_ADVENT_I, 11, 27, "the earliest Advent I"},
+        {2017, ROW_ADVENT_I, 12, 3, "the latest Advent I"},
+        {2008, ROW_ADVENT_I, 11, 30, "Christmas a Thursday"},
+        {2000, ROW_EASTER_SUNDAY, 4, 23, "Easter"},
+        {2000, ROW_ASH_WEDNESDAY, 3, 8, "Easter - 46"},
+        {2000, ROW_PALM_SUNDAY, 4, 16, "Easter - 7"},
+        {2000, ROW_HOLY_THURSDAY, 4, 20, "Easter - 3"},
+        {2000, ROW_GOOD_FRIDAY, 4, 21, "Easter - 2"},
+        {2000, ROW_ASCENSION_THURSDAY, 6, 1, "Easter + 39"},
+        {2000, ROW_PENTECOST, 6, 11, "Easter + 49"},
+        {2000, ROW_HOLY_TRINITY, 6, 18, "Easter + 56"},
+        {2000, ROW_CORPUS_CHRISTI, 6, 25, "Easter + 63"},
+        {2000, ROW_SACRED_HEART, 6, 30, "Easter + 68"},
+        {2000, ROW_IMMACULATE_HEART_OF_MARY, 7, 1, "Easter + 69"},
+        {1943, ROW_IMMACULATE_HEART_OF_MARY, 7, 3, "the latest row of the Easter cycle"},
+        {1818, ROW_ASH_WEDNESDAY, 2, 4, "the earliest row of the Easter cycle"},
+        {2008, ROW_ASH_WEDNESDAY, 2, 6, "in a leap year"},
+        {1700, ROW_ASH_WEDNESDAY, 2, 13, "1700 not a leap year (Easter 31 March)"},
+        {1500, ROW_ASH_WEDNESDAY, 3, 4, "1500 a Julian leap year (Easter 19 April)"},
+    };
+    for (const auto& c : cases) {
+        const feast_rows rows = rows_of(c.year);
+        EXPECT_EQ(rows[c.row].month, c.month) << c.year << " " << c.what;
+        EXPECT_EQ(rows[c.row].day, c.day) << c.year << " " << c.what;
+        const reference::date expected = reference::feasts_of(c.year).rows[c.row];
+        EXPECT_EQ(expected, (reference::date{c.month, c.day}))
+            << c.year << " " << c.what << " (reference)";
     }
 }
 
@@ -181,9 +270,10 @@ TEST(FeastRows, HoldTheirRulesInEveryYear) {
         ASSERT_EQ(rows[ROW_EPIPHANY].month, 1);
         ASSERT_TRUE(rows[ROW_EPIPHANY].day >= 2 && rows[ROW_EPIPHANY].day <= 8) << year;
         ASSERT_EQ(weekday(rows[ROW_EPIPHANY], year), 0) << year;
-        const int baptism_offset =
-            ordinal(rows[ROW_BAPTISM_OF_THE_LORD], year) - ordinal(rows[ROW_EPIPHANY], year);
-        ASSERT_EQ(baptism_offset, rows[ROW_EPIPHANY].day >= 7 ? 1 : 7) << year;
+        const feast_date& baptism = rows[ROW_BAPTISM_OF_THE_LORD];
+        ASSERT_EQ(baptism.month, 1);
+        ASSERT_TRUE((baptism.day >= 8 && baptism.day <= 13)) << year;
+        ASSERT_EQ(weekday(baptism, year), rows[ROW_EPIPHANY].day >= 7 ? 1 : 0) << year;
         if (christmas_weekday == 0) {
             ASSERT_EQ(rows[ROW_HOLY_FAMILY].day, 30) << year;
         } else {

@@ -1,73 +1,98 @@
 #include "run_program.hpp"
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <poll.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace orvantide::testing {
 namespace {
 
-// A temporary file that is removed again when it goes out of scope.
-struct temporary_file {
-    std::string path;
-    int fd = -1;
+using clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
-    temporary_file() {
-        char name[] = "/tmp/orvantide-test-XXXXXX";
-        fd = ::mkstemp(name);
-        if (fd < 0) {
-            throw std::runtime_error("mkstemp failed");
+// No test waits longer for the program, nor takes more of its output: the
+// batch of every year is about 58 MB, and takes well under a minute even
+// under an emulator.
+constexpr auto PATIENCE = 120s;
+constexpr std::size_t MOST_OUTPUT = 160u << 20;
+constexpr std::size_t MOST_ERRORS = 64u << 10;
+
+// The pace of the slow peers of the non-blocking tests.
+constexpr auto SLOW_WRITER_PAUSE = 20ms;
+constexpr auto SLOW_READER_START = 200ms;
+constexpr auto SLOW_READER_PAUSE = 1ms;
+constexpr std::size_t SLOW_READER_BLOCK = 4096;
+
+// A file for the program's input, in the build tree's folder of test files.
+// Its name is removed at once, so nothing is left behind even when the test
+// is killed; the descriptor keeps the file for as long as it is needed.
+int input_file(const std::string& data) {
+    const std::string folder = ORVANTIDE_TEST_FILES;
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        throw std::runtime_error("cannot make the folder " + folder);
+    }
+    std::string name = folder + "/input-XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) {
+        throw std::runtime_error("cannot make a file in " + folder);
+    }
+    ::unlink(name.c_str());
+    for (std::size_t done = 0; done < data.size();) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n <= 0) {
+            throw std::runtime_error("cannot write the input file");
         }
-        path = name;
+        done += static_cast<std::size_t>(n);
     }
-    ~temporary_file() {
-        ::close(fd);
-        ::unlink(path.c_str());
-    }
-    temporary_file(const temporary_file&) = delete;
-    temporary_file& operator=(const temporary_file&) = delete;
-
-    void write_all(const std::string& data) const {
-        std::size_t done = 0;
-        while (done < data.size()) {
-            const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-            if (n <= 0) {
-                throw std::runtime_error("write to temporary file failed");
-            }
-            done += static_cast<std::size_t>(n);
-        }
-        ::lseek(fd, 0, SEEK_SET);
-    }
-
-    std::string read_all() const {
-        std::string data;
-        char buffer[65536];
-        ::lseek(fd, 0, SEEK_SET);
-        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
-            data.append(buffer, static_cast<std::size_t>(n));
-        }
-        return data;
-    }
-};
-
-std::vector<char*> argv_of(std::vector<std::string>& words) {
-    std::vector<char*> argv;
-    for (auto& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    return argv;
+    ::lseek(fd, 0, SEEK_SET);
+    return fd;
 }
 
-void wait_for(pid_t pid, program_result& result) {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
+struct pipe_ends {
+    int read = -1;
+    int write = -1;
+};
+
+pipe_ends make_pipe() {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        throw std::runtime_error("pipe failed");
     }
+    return {ends[0], ends[1]};
+}
+
+void set_nonblocking(int fd) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+void close_fd(int& fd) {
+    if (fd >= 0) {
+        ::close(fd);
+        fd = -1;
+    }
+}
+
+// In the child: put `fd` in place of standard stream `target`.
+void place(int fd, int target) {
+    if (fd == target) {
+        ::fcntl(fd, F_SETFD, 0);
+    } else {
+        ::dup2(fd, target);
+    }
+}
+
+void record_status(int status, program_result& result) {
     if (WIFEXITED(status)) {
         result.exit_status = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status)) {
@@ -75,48 +100,85 @@ void wait_for(pid_t pid, program_result& result) {
     }
 }
 
-// In the child: put `fd` in place of standard stream `target`.
-void place(int fd, int target) {
-    if (fd != target) {
-        ::dup2(fd, target);
+// Reads what is there from `fd` into `text`, at most `most` bytes; closes it
+// at its end.
+void read_available(int& fd, std::string& text, std::size_t most) {
+    char buffer[65536];
+    const std::size_t room = std::min(sizeof buffer, most);
+    const ssize_t n = ::read(fd, buffer, room);
+    if (n > 0) {
+        text.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+        close_fd(fd);
     }
 }
 
 } // namespace
 
+bool is_wrapped() {
+    const char* wrapper = std::getenv("ORVANTIDE_WRAPPER");
+    return wrapper != nullptr && *wrapper != '\0';
+}
+
 std::vector<std::string> program_command() {
     std::vector<std::string> words;
-    const char* configured = std::getenv("ORVANTIDE_PROGRAM");
-    std::istringstream in(configured != nullptr && *configured != '\0' ? configured
-                                                                       : ORVANTIDE_PROGRAM_PATH);
-    for (std::string word; in >> word;) {
-        words.push_back(word);
+    if (is_wrapped()) {
+        std::istringstream in(std::getenv("ORVANTIDE_WRAPPER"));
+        for (std::string word; in >> word;) {
+            words.push_back(word);
+        }
     }
+    const char* program = std::getenv("ORVANTIDE_PROGRAM");
+    words.emplace_back(program != nullptr && *program != '\0' ? program : ORVANTIDE_PROGRAM_PATH);
     return words;
 }
 
 void exec_program(std::vector<std::string> words) {
     std::signal(SIGPIPE, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
-    auto argv = argv_of(words);
+    std::vector<char*> argv;
+    for (auto& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
     ::execvp(argv[0], argv.data());
     std::perror("exec");
     ::_exit(127);
 }
 
 program_result run_program(const program_run& run) {
-    temporary_file input;
-    temporary_file output;
-    temporary_file errors;
-    input.write_all(run.input);
+    int input_fd = -1;
+    pipe_ends input_pipe;
+    pipe_ends output_pipe;
+    const pipe_ends error_pipe = make_pipe();
+    switch (run.stdin_kind) {
+    case input_kind::bytes:
+        input_fd = input_file(run.input);
+        break;
+    case input_kind::slow_nonblocking_pipe:
+        input_pipe = make_pipe();
+        set_nonblocking(input_pipe.read);
+        break;
+    default:
+        break;
+    }
+    const bool captured = run.stdout_kind == output_kind::capture ||
+                          run.stdout_kind == output_kind::slow_nonblocking_pipe;
+    if (captured) {
+        output_pipe = make_pipe();
+        if (run.stdout_kind == output_kind::slow_nonblocking_pipe) {
+            set_nonblocking(output_pipe.write);
+        }
+    }
     std::vector<std::string> words = program_command();
     words.insert(words.end(), run.arguments.begin(), run.arguments.end());
 
     const pid_t pid = ::fork();
     if (pid == 0) {
+        ::setpgid(0, 0); // so that a runaway is killed with all it started
         switch (run.stdin_kind) {
         case input_kind::bytes:
-            place(input.fd, STDIN_FILENO);
+            place(input_fd, STDIN_FILENO);
             break;
         case input_kind::directory:
             place(::open("/", O_RDONLY | O_DIRECTORY), STDIN_FILENO);
@@ -124,10 +186,14 @@ program_result run_program(const program_run& run) {
         case input_kind::closed:
             ::close(STDIN_FILENO);
             break;
+        case input_kind::slow_nonblocking_pipe:
+            place(input_pipe.read, STDIN_FILENO);
+            break;
         }
         switch (run.stdout_kind) {
         case output_kind::capture:
-            place(output.fd, STDOUT_FILENO);
+        case output_kind::slow_nonblocking_pipe:
+            place(output_pipe.write, STDOUT_FILENO);
             break;
         case output_kind::discard:
             place(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
@@ -139,45 +205,144 @@ program_result run_program(const program_run& run) {
             ::close(STDOUT_FILENO);
             break;
         }
-        place(errors.fd, STDERR_FILENO);
+        place(error_pipe.write, STDERR_FILENO);
+        if (run.stack_limit_bytes > 0) {
+            const rlimit limit{static_cast<rlim_t>(run.stack_limit_bytes),
+                               static_cast<rlim_t>(run.stack_limit_bytes)};
+            ::setrlimit(RLIMIT_STACK, &limit);
+        }
         exec_program(words);
     }
+    close_fd(input_fd);
+    int stdin_end = input_pipe.write;
+    close_fd(input_pipe.read);
+    int stdout_end = output_pipe.read;
+    close_fd(output_pipe.write);
+    int stderr_end = error_pipe.read;
+    ::close(error_pipe.write);
+
     program_result result;
-    wait_for(pid, result);
-    result.output = output.read_all();
-    result.errors = errors.read_all();
+    const auto start = clock::now();
+    auto next_write = start;
+    auto next_read =
+        start + (run.stdout_kind == output_kind::slow_nonblocking_pipe ? SLOW_READER_START : 0ms);
+    std::size_t written = 0;
+    bool exited = false;
+    auto exited_at = start;
+    for (;;) {
+        const auto now = clock::now();
+        if (!exited) {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                record_status(status, result);
+                exited = true;
+                exited_at = now;
+            }
+        }
+        // Done once the program has ended and its streams are drained; what
+        // it started may keep a copy of them open, so do not wait for that.
+        if (exited && ((stdout_end < 0 && stderr_end < 0) || now - exited_at > 500ms)) {
+            break;
+        }
+        if (now - start > PATIENCE || result.output.size() >= MOST_OUTPUT ||
+            result.errors.size() >= MOST_ERRORS) {
+            result.runner_failure =
+                now - start > PATIENCE ? "the program ran too long" : "the program wrote too much";
+            ::kill(-pid, SIGKILL);
+            ::kill(pid, SIGKILL);
+            if (!exited) {
+                ::waitpid(pid, nullptr, 0);
+            }
+            result.exit_status = -1;
+            break;
+        }
+        if (stdin_end >= 0 && now >= next_write) {
+            // One line at a time, as a slow writer sends it.
+            const auto line_end = run.input.find('\n', written);
+            const std::size_t size =
+                (line_end == std::string::npos ? run.input.size() : line_end + 1) - written;
+            if (size > 0 && ::write(stdin_end, run.input.data() + written, size) > 0) {
+                written += size;
+            }
+            next_write = now + SLOW_WRITER_PAUSE;
+            if (written >= run.input.size()) {
+                close_fd(stdin_end);
+            }
+        }
+        pollfd ready[2];
+        int count = 0;
+        const bool read_output_now = stdout_end >= 0 && now >= next_read;
+        if (read_output_now) {
+            ready[count++] = {stdout_end, POLLIN, 0};
+        }
+        if (stderr_end >= 0) {
+            ready[count++] = {stderr_end, POLLIN, 0};
+        }
+        ::poll(ready, static_cast<nfds_t>(count), 1);
+        for (int i = 0; i < count; ++i) {
+            if ((ready[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
+                continue;
+            }
+            if (ready[i].fd == stdout_end) {
+                const bool slow = run.stdout_kind == output_kind::slow_nonblocking_pipe;
+                read_available(stdout_end, result.output,
+                               slow ? SLOW_READER_BLOCK : MOST_OUTPUT - result.output.size());
+                if (slow) {
+                    next_read = clock::now() + SLOW_READER_PAUSE;
+                }
+            } else {
+                read_available(stderr_end, result.errors, MOST_ERRORS - result.errors.size());
+            }
+        }
+    }
+    close_fd(stdin_end);
+    close_fd(stdout_end);
+    close_fd(stderr_end);
     return result;
 }
 
 program_result run_into_closed_pipe(const std::string& input, std::size_t keep) {
-    temporary_file in;
-    temporary_file errors;
-    in.write_all(input);
-    int pipe_ends[2];
-    if (::pipe(pipe_ends) != 0) {
-        throw std::runtime_error("pipe failed");
-    }
+    int in = input_file(input);
+    const pipe_ends output = make_pipe();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::close(pipe_ends[0]);
-        place(in.fd, STDIN_FILENO);
-        place(pipe_ends[1], STDOUT_FILENO);
-        place(errors.fd, STDERR_FILENO);
+        place(in, STDIN_FILENO);
+        place(output.write, STDOUT_FILENO);
         exec_program(program_command());
     }
-    ::close(pipe_ends[1]);
+    close_fd(in);
+    ::close(output.write);
     program_result result;
     char buffer[4096];
     while (result.output.size() < keep) {
-        const ssize_t n = ::read(pipe_ends[0], buffer, sizeof buffer);
+        pollfd ready{output.read, POLLIN, 0};
+        if (::poll(&ready, 1, static_cast<int>(PATIENCE / 1ms)) <= 0) {
+            result.runner_failure = "the program wrote nothing for too long";
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        const ssize_t n = ::read(output.read, buffer, sizeof buffer);
         if (n <= 0) {
             break;
         }
         result.output.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(pipe_ends[0]);
-    wait_for(pid, result);
-    result.errors = errors.read_all();
+    ::close(output.read);
+    // Nobody reads any more: the program must end by itself, and soon.
+    const auto start = clock::now();
+    for (int status = 0;;) {
+        if (::waitpid(pid, &status, WNOHANG) == pid) {
+            record_status(status, result);
+            break;
+        }
+        if (clock::now() - start > PATIENCE) {
+            result.runner_failure = "the program did not end";
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+            break;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
     return result;
 }
 

@@ -1,5 +1,5 @@
 // The program on a real (pseudo-)terminal, as a person sees it.
-#include "dialogue_text.hpp"
+#include "reference.hpp"
 #include "run_program.hpp"
 
 #include <cerrno>
@@ -19,12 +19,13 @@ namespace {
 // A terminal turns every line feed written into a carriage return and line
 // feed.
 std::string on_screen(const std::string& text) {
-    return testing::with_crlf(text);
+    return reference::with_crlf(text);
 }
 
 class Terminal : public ::testing::Test {
   protected:
     void SetUp() override {
+        ORVANTIDE_NATIVE_ONLY();
         auto words = testing::program_command();
         pid_ = ::forkpty(&terminal_, nullptr, nullptr, nullptr);
         ASSERT_GE(pid_, 0);
@@ -69,10 +70,10 @@ class Terminal : public ::testing::Test {
         ASSERT_EQ(::write(terminal_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
     }
 
-    char interrupt_key() {
+    char control_key(int which) {
         termios settings{};
         ::tcgetattr(terminal_, &settings);
-        return static_cast<char>(settings.c_cc[VINTR]);
+        return static_cast<char>(settings.c_cc[which]);
     }
 
     int wait_for_end() {
@@ -104,30 +105,43 @@ class Terminal : public ::testing::Test {
 };
 
 TEST_F(Terminal, ShowsThePromptBeforeAnythingIsTyped) {
-    EXPECT_TRUE(shows(on_screen(testing::GREETING + testing::PROMPT)));
+    EXPECT_TRUE(shows(on_screen(reference::GREETING + reference::PROMPT)));
 }
 
 TEST_F(Terminal, AnswersATypedYearWithItsReportAndANewPrompt) {
-    ASSERT_TRUE(shows(testing::PROMPT));
+    ASSERT_TRUE(shows(reference::PROMPT));
     type("2008\n");
-    EXPECT_TRUE(shows(on_screen(testing::report_of(2008) + testing::PROMPT)));
+    EXPECT_TRUE(shows(on_screen(reference::report(2008) + reference::PROMPT)));
     type("0\n");
     const int status = wait_for_end();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST_F(Terminal, AnEmptyLineBringsNoNewPrompt) {
-    ASSERT_TRUE(shows(testing::PROMPT));
+    ASSERT_TRUE(shows(reference::PROMPT));
     type("\n");
     // Only the echo of the line end; the program still waits for a year.
     EXPECT_EQ(shown_within(500), "\r\n");
     type("-5\n");
-    EXPECT_TRUE(shows("-5 is not a relevant year!\r\n" + testing::PROMPT));
+    EXPECT_TRUE(shows("-5 is not a relevant year!\r\n" + reference::PROMPT));
+}
+
+// Control-D after a year hands over the year without a line end; a second
+// one ends the input, which ends the dialogue as a 0 does.
+TEST_F(Terminal, ControlDTwiceAfterAYearEndsTheDialogue) {
+    ASSERT_TRUE(shows(reference::PROMPT));
+    const std::string end_of_file(1, control_key(VEOF));
+    type("2008" + end_of_file);
+    ASSERT_TRUE(shows("2008"));
+    type(end_of_file);
+    EXPECT_TRUE(shows(on_screen(reference::report(2008) + reference::PROMPT)));
+    const int status = wait_for_end();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST_F(Terminal, ControlCEndsTheProgramAtOnce) {
-    ASSERT_TRUE(shows(testing::PROMPT));
-    type(std::string(1, interrupt_key()));
+    ASSERT_TRUE(shows(reference::PROMPT));
+    type(std::string(1, control_key(VINTR)));
     const int status = wait_for_end();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT);
 }

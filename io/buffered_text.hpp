@@ -1,32 +1,11 @@
-// The byte streams the dialogue talks through, and its buffered output.
-//
-// The dialogue never touches the process's streams itself: it is handed a
-// source and sinks, so tests and fuzzers drive it in memory and the program's
-// entry connects it to standard input, output and error.
+// Buffered text input and output over byte streams, in caller-owned buffers.
 #pragma once
 
-#include <cstddef>
+#include "io/byte_streams.hpp"
+
 #include <string_view>
 
-namespace orvantide {
-
-// Where input bytes come from. `read` stores up to `capacity` bytes (at least
-// one) at `buffer` and returns how many it stored; 0 means the end of the
-// input and a negative value -e a failure with the system's error number e.
-struct byte_source {
-    void* context;
-    std::ptrdiff_t (*read)(void* context, char* buffer, std::ptrdiff_t capacity);
-    const char* name; // what the messages call it, such as "standard input"
-};
-
-// Where output bytes go. `write` writes all `size` bytes (at least one) and
-// returns 0, or returns the system's error number when that failed.
-struct byte_sink {
-    void* context;
-    int (*write)(void* context, const char* data, std::ptrdiff_t size);
-    const char* name;
-    bool interactive; // a person watches it: every text goes out at once
-};
+namespace orvantide::io {
 
 // Output collected in a caller-owned buffer and handed to the sink in large
 // blocks. After the first failed write nothing more is written, and `error`
@@ -39,8 +18,16 @@ struct text_output {
     int error; // 0 while every write has succeeded
 };
 
+inline text_output text_output_on(byte_sink sink, char* buffer, std::ptrdiff_t capacity) noexcept {
+    return {sink, buffer, capacity, 0, 0};
+}
+
 // Hands everything buffered to the sink. Returns false if a write has failed.
 bool flush(text_output& out) noexcept;
+
+// Flushes, then closes the sink. Returns false if a write or the close failed;
+// `error` then keeps the first reason.
+bool flush_and_close(text_output& out) noexcept;
 
 // Room for `size` more bytes (at most the capacity), flushing first when the
 // buffer is too full. The caller writes there and passes the end of what it
@@ -54,7 +41,7 @@ inline void commit(text_output& out, const char* end) noexcept {
 // Appends `text` (at most the capacity).
 void put_text(text_output& out, std::string_view text) noexcept;
 
-// Marks the end of one text of the dialogue: a person watching sees it now.
+// Marks the end of one text: a person watching sees it now.
 inline void end_of_text(text_output& out) noexcept {
     if (out.sink.interactive) {
         flush(out);
@@ -73,6 +60,11 @@ struct text_input {
     int error;
 };
 
+inline text_input text_input_on(byte_source source, char* buffer,
+                                std::ptrdiff_t capacity) noexcept {
+    return {source, buffer, capacity, 0, 0, false, 0};
+}
+
 // Reads the next block from the source when every byte read so far has been
 // used. Everything written to `out` so far is flushed before the read, since
 // the read may wait for a person or another program that needs to see it.
@@ -85,4 +77,4 @@ inline bool fill(text_input& in, text_output& out) noexcept {
     return in.next < in.end || refill(in, out);
 }
 
-} // namespace orvantide
+} // namespace orvantide::io

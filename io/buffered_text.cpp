@@ -1,14 +1,24 @@
-#include "feast_report/console_streams.hpp"
+#include "io/buffered_text.hpp"
 
-#include <cstring>
+#include <algorithm>
 
-namespace orvantide {
+namespace orvantide::io {
 
 bool flush(text_output& out) noexcept {
     if (out.error == 0 && out.used > 0) {
-        out.error = out.sink.write(out.sink.context, out.buffer, out.used);
+        out.error = out.sink.write(out.sink.state, out.buffer, out.used);
     }
     out.used = 0;
+    return out.error == 0;
+}
+
+bool flush_and_close(text_output& out) noexcept {
+    flush(out);
+    // Closed even after a failed write, but only the first reason is kept.
+    const int close_error = out.sink.close(out.sink.state);
+    if (out.error == 0) {
+        out.error = close_error;
+    }
     return out.error == 0;
 }
 
@@ -22,15 +32,14 @@ char* reserve(text_output& out, std::ptrdiff_t size) noexcept {
 void put_text(text_output& out, std::string_view text) noexcept {
     const auto size = static_cast<std::ptrdiff_t>(text.size());
     char* at = reserve(out, size);
-    std::memcpy(at, text.data(), text.size());
-    commit(out, at + size);
+    commit(out, std::copy_n(text.data(), size, at));
 }
 
 bool refill(text_input& in, text_output& out) noexcept {
     if (in.at_end || in.error != 0 || !flush(out)) {
         return false;
     }
-    const std::ptrdiff_t count = in.source.read(in.source.context, in.buffer, in.capacity);
+    const std::ptrdiff_t count = in.source.read(in.source.state, in.buffer, in.capacity);
     if (count <= 0) {
         in.at_end = true;
         in.error = static_cast<int>(-count);
@@ -41,4 +50,4 @@ bool refill(text_input& in, text_output& out) noexcept {
     return true;
 }
 
-} // namespace orvantide
+} // namespace orvantide::io

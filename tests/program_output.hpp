@@ -1,0 +1,25 @@
+// What the program's own report code writes, for tests of the code in memory.
+#pragma once
+
+#include "calendar/easter.hpp"
+#include "feast_report/feast_report.hpp"
+#include "memory_streams.hpp"
+
+#include <string>
+
+namespace orvantide::testing {
+
+// The report of `year` (or its rejection) as the report code writes it.
+inline std::string report_of(int year) {
+    memory_sink sink;
+    char buffer[MAX_REPORT_SIZE];
+    io::text_output out = io::text_output_on(sink.sink(), buffer, MAX_REPORT_SIZE);
+    int day = 0;
+    int month = 0;
+    easter_date(year, day, month);
+    print_feast_report(day, month, year, out);
+    io::flush(out);
+    return sink.output;
+}
+
+} // namespace orvantide::testing

@@ -1,0 +1,300 @@
+// The tests' own account of what the program must print, written apart from
+// the program: published day-number and Easter formulas, each feast rule in
+// its plainest day-by-day form, the report's texts typed from its documented
+// format, and the token rules of the dialogue. Nothing here uses the
+// program's tables or code, so a fault in either shows as a difference.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace orvantide::reference {
+
+inline const std::string GREETING =
+    "\nOrvantide calculates and displays several movable feast days of the given year.\n"
+    "It is tweaked for use particularly in the United States.\n\n";
+inline const std::string PROMPT = "Enter the year you want (0 to exit): ";
+
+// Julian Day Numbers by the published formulas of Fliegel and Van Flandern
+// (Gregorian) and of the Explanatory Supplement (Julian), in 64 bits.
+inline long long gregorian_jdn(long long y, long long m, long long d) {
+    const long long a = (m - 14) / 12;
+    return (1461 * (y + 4800 + a)) / 4 + (367 * (m - 2 - 12 * a)) / 12 -
+           (3 * ((y + 4900 + a) / 100)) / 4 + d - 32075;
+}
+
+inline long long julian_jdn(long long y, long long m, long long d) {
+    return 367 * y - (7 * (y + 5001 + (m - 9) / 7)) / 4 + (275 * m) / 9 + d + 1729777;
+}
+
+// JDN 0 fell on a Monday; 0 = Sunday .. 6 = Saturday.
+inline int weekday_of_jdn(long long jdn) {
+    return static_cast<int>((jdn + 1) % 7);
+}
+
+// Whether the date is reckoned in the Gregorian calendar: from 15 October
+// 1582 on.
+inline bool is_gregorian_date(int year, int month, int day) {
+    return year > 1582 || (year == 1582 && (month > 10 || (month == 10 && day >= 15)));
+}
+
+// The civil weekday: Julian up to 4 October 1582, Gregorian from 15 October.
+inline int civil_weekday(int year, int month, int day) {
+    return weekday_of_jdn(is_gregorian_date(year, month, day) ? gregorian_jdn(year, month, day)
+                                                              : julian_jdn(year, month, day));
+}
+
+// Leap years as people state the rule: Julian up to 1582, Gregorian after.
+inline bool civil_leap_year(int year) {
+    if (year <= 1582) {
+        return year % 4 == 0;
+    }
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+inline int month_length(int month, int year) {
+    if (month == 2) {
+        return civil_leap_year(year) ? 29 : 28;
+    }
+    return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
+}
+
+struct date {
+    int month;
+    int day;
+    bool operator==(const date&) const = default;
+    auto operator<=>(const date&) const = default;
+};
+
+// Meeus' Julian algorithm, as published in his Astronomical Algorithms.
+inline date meeus_julian_easter(int year) {
+    const int a = year % 4;
+    const int b = year % 7;
+    const int c = year % 19;
+    const int d = (19 * c + 15) % 30;
+    const int e = (2 * a + 4 * b - d + 34) % 7;
+    const int f = d + e + 114;
+    return {f / 31, f % 31 + 1};
+}
+
+// The anonymous Gregorian algorithm (Meeus, Jones, Butcher).
+inline date anonymous_gregorian_easter(int year) {
+    const int a = year % 19;
+    const int b = year / 100;
+    const int c = year % 100;
+    const int d = b / 4;
+    const int e = b % 4;
+    const int f = (b + 8) / 25;
+    const int g = (b - f + 1) / 3;
+    const int h = (19 * a + b - d - g + 15) % 30;
+    const int i = c / 4;
+    const int k = c % 4;
+    const int l = (32 + 2 * e + 2 * i - h - k) % 7;
+    const int m = (a + 11 * h + 22 * l) / 451;
+    const int n = h + l - 7 * m + 114;
+    return {n / 31, n % 31 + 1};
+}
+
+// Easter as the program keeps it: Julian up to 1752, when Britain and its
+// colonies changed calendars, Gregorian after; never converted.
+inline date easter(int year) {
+    return year <= 1752 ? meeus_julian_easter(year) : anonymous_gregorian_easter(year);
+}
+
+// One day later or earlier within the civil months of `year` (October 1582
+// counted whole, as the program's day count does).
+inline date next_day(date d, int year) {
+    if (d.day < month_length(d.month, year)) {
+        return {d.month, d.day + 1};
+    }
+    return {d.month + 1, 1};
+}
+
+inline date previous_day(date d, int year) {
+    if (d.day > 1) {
+        return {d.month, d.day - 1};
+    }
+    return {d.month - 1, month_length(d.month - 1, year)};
+}
+
+inline date days_after(date d, int days, int year) {
+    for (; days > 0; --days) {
+        d = next_day(d, year);
+    }
+    for (; days < 0; ++days) {
+        d = previous_day(d, year);
+    }
+    return d;
+}
+
+inline bool is_sunday(date d, int year) {
+    return civil_weekday(year, d.month, d.day) == 0;
+}
+
+// The first Sunday from `first` to `last` of a month, walking day by day.
+inline date first_sunday(int month, int first, int last, int year) {
+    for (int day = first; day <= last; ++day) {
+        if (is_sunday({month, day}, year)) {
+            return {month, day};
+        }
+    }
+    return {0, 0}; // no Sunday: the caller's expectation is wrong
+}
+
+inline date off_sunday(date d, int year) {
+    return is_sunday(d, year) ? next_day(d, year) : d;
+}
+
+// The eighteen rows of a year's report, in report order.
+struct feasts {
+    date rows[18];
+    int christmas_weekday;
+};
+
+inline feasts feasts_of(int year) {
+    feasts f{};
+    const date e = easter(year);
+    const date christmas{12, 25};
+    f.christmas_weekday = civil_weekday(year, 12, 25);
+
+    const date epiphany = first_sunday(1, 2, 8, year);
+    f.rows[0] = epiphany;
+    f.rows[1] = epiphany.day == 7   ? date{1, 8}
+                : epiphany.day == 8 ? date{1, 9}
+                                    : first_sunday(1, 7, 13, year);
+    f.rows[2] = days_after(e, -46, year);
+    f.rows[3] = off_sunday({3, 19}, year);
+
+    // 25 March from Palm Sunday to the Saturday after Easter goes to the
+    // Monday of the second week of Easter; on a Sunday of Lent, to 26 March.
+    const date lady_day{3, 25};
+    if (days_after(e, -7, year) <= lady_day && lady_day <= days_after(e, 6, year)) {
+        f.rows[4] = days_after(e, 8, year);
+    } else if (is_sunday(lady_day, year) && days_after(e, -46, year) <= lady_day && lady_day < e) {
+        f.rows[4] = {3, 26};
+    } else {
+        f.rows[4] = lady_day;
+    }
+
+    const int after_easter[] = {-7, -3, -2, 0, 39, 49, 56, 63, 68, 69};
+    for (int i = 0; i < 10; ++i) {
+        f.rows[5 + i] = days_after(e, after_easter[i], year);
+    }
+
+    // Advent I: the fourth Sunday counted back from the day before Christmas.
+    date advent = previous_day(christmas, year);
+    for (int sundays = 0;; advent = previous_day(advent, year)) {
+        if (is_sunday(advent, year) && ++sundays == 4) {
+            break;
+        }
+    }
+    f.rows[15] = advent;
+    f.rows[16] = off_sunday({12, 8}, year);
+    f.rows[17] = f.christmas_weekday == 0 ? date{12, 30} : first_sunday(12, 26, 31, year);
+    return f;
+}
+
+// The report of `year` (or its rejection), as the documented format has it.
+inline std::string report(int year) {
+    char line[128];
+    if (year < 1) {
+        std::snprintf(line, sizeof line, "%d is not a relevant year!\n", year);
+        return line;
+    }
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static const char* const weekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                           "Thursday", "Friday", "Saturday"};
+    static const char* const names[] = {"Epiphany (most dioceses)",
+                                        "Baptism of the Lord",
+                                        "Ash Wednesday",
+                                        "St. Joseph",
+                                        "Annunciation",
+                                        "Palm Sunday",
+                                        "Holy Thursday",
+                                        "Good Friday",
+                                        "Easter Sunday",
+                                        "Ascension Thursday (most dioceses)",
+                                        "Pentecost",
+                                        "Holy Trinity",
+                                        "Corpus Christi",
+                                        "Sacred Heart",
+                                        "Immaculate Heart of Mary",
+                                        "Advent I",
+                                        "Immaculate Conception",
+                                        "Holy Family"};
+    const feasts f = feasts_of(year);
+    std::string text;
+    std::snprintf(line, sizeof line, "\n\nMovable Feasts for %04d (United States)\n", year);
+    text += line;
+    for (int row = 0; row < 18; ++row) {
+        std::snprintf(line, sizeof line, "%s %d\t%s\n", months[f.rows[row].month - 1],
+                      f.rows[row].day, names[row]);
+        text += line;
+    }
+    text += "\n";
+    if (year > 1967) {
+        std::snprintf(line, sizeof line, "Liturgical Year %c. Advent I begins Year %c. ",
+                      'A' + (year - 1) % 3, 'A' + year % 3);
+        text += line;
+    }
+    std::snprintf(line, sizeof line, "Christmas is on a %s.\n", weekdays[f.christmas_weekday]);
+    text += line;
+    text += "\n";
+    return text;
+}
+
+inline bool is_blank(char c) {
+    return std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos;
+}
+
+// The whole output of a dialogue on `input`, by the token rules: skip white
+// space; a token is at most five characters up to white space, a NUL or the
+// end; its year is an optional sign and the digits after it; 0 or the end of
+// the input ends the dialogue.
+inline std::string dialogue(std::string_view input) {
+    std::string out = GREETING;
+    std::size_t at = 0;
+    for (;;) {
+        out += PROMPT;
+        while (at < input.size() && is_blank(input[at])) {
+            ++at;
+        }
+        if (at == input.size()) {
+            return out;
+        }
+        std::string token;
+        while (token.size() < 5 && at < input.size() && !is_blank(input[at]) && input[at] != '\0') {
+            token += input[at++];
+        }
+        std::size_t i = 0;
+        const bool negative = !token.empty() && token[0] == '-';
+        if (!token.empty() && (token[0] == '-' || token[0] == '+')) {
+            ++i;
+        }
+        int year = 0;
+        for (; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i) {
+            year = year * 10 + (token[i] - '0');
+        }
+        if (year == 0) {
+            return out;
+        }
+        out += report(negative ? -year : year);
+    }
+}
+
+// `text` with a carriage return before every line feed, as a terminal shows
+// it and as a Windows text stream writes it.
+inline std::string with_crlf(std::string_view text) {
+    std::string converted;
+    for (const char c : text) {
+        if (c == '\n') {
+            converted += '\r';
+        }
+        converted += c;
+    }
+    return converted;
+}
+
+} // namespace orvantide::reference
