@@ -10,7 +10,18 @@ BUILD_JOBS := $(if $(MAKE_JOBS),$(MAKE_JOBS),$(JOBS))
 # CMake's own make gets the job count, not this make's job server.
 CMAKE_BUILD = env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL $(CMAKE) --build
 
-.PHONY: all configure build run test bench install package windows test-windows clean
+.PHONY: all configure build run test bench install package dist windows test-windows clean
+
+# Everything built carries one time stamp, so that the same sources give the
+# same bytes: the last commit's time in a git checkout, else the date of the
+# latest entry of the changelog (a tree unpacked from a source tarball).
+IN_GIT_CHECKOUT = [ "$$(git rev-parse --show-toplevel 2>/dev/null)" = "$$(pwd -P)" ]
+ifndef SOURCE_DATE_EPOCH
+SOURCE_DATE_EPOCH := $(shell if $(IN_GIT_CHECKOUT); then git log -1 --format=%ct; \
+  else date -d "$$(sed -n 's/^ -- .*>  //p' CHANGELOG | head -n 1)" +%s; fi)
+endif
+export SOURCE_DATE_EPOCH
+VERSION = $(shell sed -n 's/^orvantide (\([^)]*\)).*/\1/p' CHANGELOG | head -n 1)
 
 all: build
 
@@ -45,8 +56,16 @@ install: build
 	DESTDIR="$(DESTDIR)" $(CMAKE) --install "$(BUILD)" --prefix "$(PREFIX)"
 
 # The Debian package, orvantide_<version>_<arch>.deb, in the build folder.
+# Files get their modes from the build, not from the umask of the packager.
 package: build
-	cd "$(BUILD)" && cpack -G DEB
+	cd "$(BUILD)" && umask 022 && cpack -G DEB
+
+# The source tarball, orvantide-<version>.tar.gz: exactly the tracked
+# sources, under orvantide-<version>/.
+dist: configure
+	@$(IN_GIT_CHECKOUT) || { echo "make dist: needs the git checkout of the sources" >&2; exit 1; }
+	git archive --format=tar --prefix=orvantide-$(VERSION)/ HEAD | gzip -9n > "$(BUILD)/orvantide-$(VERSION).tar.gz"
+	@echo "built $(BUILD)/orvantide-$(VERSION).tar.gz"
 
 # Windows: orvantide.exe cross-compiled with mingw-w64, statically linked so
 # that it runs on a bare Windows; `make test-windows` runs the end-to-end
