@@ -21,7 +21,7 @@ SOURCE_DATE_EPOCH := $(shell if $(IN_GIT_CHECKOUT); then git log -1 --format=%ct
   else date -d "$$(sed -n 's/^ -- .*>  //p' CHANGELOG | head -n 1)" +%s; fi)
 endif
 export SOURCE_DATE_EPOCH
-VERSION = $(shell sed -n 's/^orvantide (\([^)]*\)).*/\1/p' CHANGELOG | head -n 1)
+VERSION := $(shell head -n 1 CHANGELOG | cut -d ' ' -f 2 | tr -d '()')
 
 all: build
 
