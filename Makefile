@@ -5,8 +5,8 @@ CMAKE ?= cmake
 
 # Jobs: make's own -jN when given, else JOBS, else every core.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-MAKE_JOBS := $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS)))
-BUILD_JOBS := $(if $(MAKE_JOBS),$(MAKE_JOBS),$(JOBS))
+MAKE_JOBS = $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS)))
+BUILD_JOBS = $(if $(MAKE_JOBS),$(MAKE_JOBS),$(JOBS))
 # CMake's own make gets the job count, not this make's job server.
 CMAKE_BUILD = env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL $(CMAKE) --build
 
