@@ -52,8 +52,9 @@ test: build
 #   make install DESTDIR=/tmp/x PREFIX=/usr
 prefix ?= /usr/local
 PREFIX ?= $(prefix)
+# Folders get mode 0755 and files 0644 or 0755, whatever the caller's umask.
 install: build
-	DESTDIR="$(DESTDIR)" $(CMAKE) --install "$(BUILD)" --prefix "$(PREFIX)"
+	umask 022 && DESTDIR="$(DESTDIR)" $(CMAKE) --install "$(BUILD)" --prefix "$(PREFIX)"
 
 # The Debian package, orvantide_<version>_<arch>.deb, in the build folder.
 # Files get their modes from the build, not from the umask of the packager.
