@@ -10,7 +10,8 @@ BUILD_JOBS = $(if $(MAKE_JOBS),$(MAKE_JOBS),$(JOBS))
 # CMake's own make gets the job count, not this make's job server.
 CMAKE_BUILD = env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL $(CMAKE) --build
 
-.PHONY: all configure build run test bench install package dist windows test-windows clean
+.PHONY: all configure build run test bench install package dist windows test-windows \
+	arm64 armhf test-arm64 test-armhf package-arm64 package-armhf clean
 
 # Everything built carries one time stamp, so that the same sources give the
 # same bytes: the last commit's time in a git checkout, else the date of the
@@ -95,6 +96,50 @@ test-windows: windows build
 	@[ -d "$(WINDOWS_BUILD)/wine" ] || $(WINE_ENV) wineboot -i >/dev/null 2>&1
 	$(WINE_ENV) ORVANTIDE_LINE_END=crlf \
 	  $(call run-wrapped,wine,$$(cd "$(WINDOWS_BUILD)" && pwd)/orvantide.exe)
+
+# Linux on ARM: arm64 (64-bit) and armhf (32-bit, as on a Raspberry Pi),
+# cross-compiled with Debian's cross compilers; `make test-arm64` and
+# `make test-armhf` run the end-to-end tests against them under qemu-user,
+# and `make package-arm64` and `make package-armhf` write their packages.
+ARM64_BUILD ?= build-arm64
+ARMHF_BUILD ?= build-armhf
+
+# cross-build FOLDER TOOLCHAIN COMPILER PACKAGE
+define cross-build
+	@command -v $(3) >/dev/null || { echo "make: the cross compiler $(3) is missing:" \
+	  "install the Debian package $(4)" >&2; exit 1; }
+	$(CMAKE) -S . -B "$(1)" -DCMAKE_TOOLCHAIN_FILE=cmake/$(2).cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DORVANTIDE_TESTS=OFF -DORVANTIDE_BENCHMARKS=OFF >/dev/null
+	$(CMAKE_BUILD) "$(1)" -j $(BUILD_JOBS)
+	@echo "built $(1)/orvantide"
+endef
+
+# test-emulated EMULATOR SYSROOT FOLDER
+define test-emulated
+	@command -v $(1) >/dev/null || { echo "make: the emulator $(1) is missing: install the" \
+	  "Debian package qemu-user" >&2; exit 1; }
+	@$(GTEST_FOUND) || { echo "make: GoogleTest is missing: install the Debian" \
+	  "package libgtest-dev" >&2; exit 1; }
+	$(call run-wrapped,$(1) -L $(2),$$(cd "$(3)" && pwd)/orvantide)
+endef
+
+arm64:
+	$(call cross-build,$(ARM64_BUILD),aarch64-linux-gnu,aarch64-linux-gnu-g++,g++-aarch64-linux-gnu)
+
+armhf:
+	$(call cross-build,$(ARMHF_BUILD),arm-linux-gnueabihf,arm-linux-gnueabihf-g++,g++-arm-linux-gnueabihf)
+
+test-arm64: arm64 build
+	$(call test-emulated,qemu-aarch64,/usr/aarch64-linux-gnu,$(ARM64_BUILD))
+
+test-armhf: armhf build
+	$(call test-emulated,qemu-arm,/usr/arm-linux-gnueabihf,$(ARMHF_BUILD))
+
+package-arm64: arm64
+	cd "$(ARM64_BUILD)" && umask 022 && cpack -G DEB
+
+package-armhf: armhf
+	cd "$(ARMHF_BUILD)" && umask 022 && cpack -G DEB
 
 # Speed and memory against references measured in the same run.
 bench: build
