@@ -11,7 +11,7 @@ BUILD_JOBS = $(if $(MAKE_JOBS),$(MAKE_JOBS),$(JOBS))
 CMAKE_BUILD = env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL $(CMAKE) --build
 
 .PHONY: all configure build run test bench install package dist windows test-windows \
-	arm64 armhf test-arm64 test-armhf package-arm64 package-armhf clean
+	arm64 armhf test-arm64 test-armhf package-arm64 package-armhf wasi web test-wasi clean
 
 # Everything built carries one time stamp, so that the same sources give the
 # same bytes: the last commit's time in a git checkout, else the date of the
@@ -140,6 +140,42 @@ package-arm64: arm64
 
 package-armhf: armhf
 	cd "$(ARMHF_BUILD)" && umask 022 && cpack -G DEB
+
+# WebAssembly: `make wasi` builds build-web/orvantide.wasm, a WASI command
+# module of the same sources; `make test-wasi` runs the end-to-end tests
+# against it under node; `make web` writes build-web/orvantide.html, one
+# self-contained page that runs it in a browser.
+WEB_BUILD ?= build-web
+WASI_PARTS = clang++:clang /usr/bin/wasm-ld:lld /usr/lib/wasm32-wasi/libc.a:wasi-libc \
+  /usr/lib/wasm32-wasi/libc++.a:libc++-14-dev-wasm32 \
+  /usr/lib/wasm32-wasi/libc++abi.a:libc++abi-14-dev-wasm32 \
+  /usr/lib/llvm-14/lib/clang/*/lib/wasi/libclang_rt.builtins-wasm32.a:libclang-rt-14-dev-wasm32
+# The launcher is named from the top of the tree, where make runs the tests:
+# the wrapper is split on blanks, and the checkout's path may contain some.
+NODE_WASI = node --no-warnings $(shell node -e 'process.exit(Number(process.versions.node.split(".")[0]) < 20 ? 0 : 1)' 2>/dev/null \
+  && echo --experimental-wasi-unstable-preview1) web/run_wasi.mjs
+
+wasi:
+	@for part in $(WASI_PARTS); do \
+	  file=$${part%%:*}; package=$${part##*:}; \
+	  command -v $$file >/dev/null 2>&1 || ls $$file >/dev/null 2>&1 || { \
+	    echo "make wasi: $$file is missing: install the Debian package $$package" >&2; exit 1; }; \
+	done
+	$(CMAKE) -S . -B "$(WEB_BUILD)" -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DORVANTIDE_TESTS=OFF -DORVANTIDE_BENCHMARKS=OFF >/dev/null
+	$(CMAKE_BUILD) "$(WEB_BUILD)" -j $(BUILD_JOBS) --target orvantide
+	@echo "built $(WEB_BUILD)/orvantide.wasm"
+
+web: wasi
+	$(CMAKE_BUILD) "$(WEB_BUILD)" -j $(BUILD_JOBS) --target orvantide_page
+	@echo "built $(WEB_BUILD)/orvantide.html"
+
+test-wasi: wasi build
+	@command -v node >/dev/null || { echo "make test-wasi: node is missing: install the" \
+	  "Debian package nodejs" >&2; exit 1; }
+	@$(GTEST_FOUND) || { echo "make test-wasi: GoogleTest is missing: install the Debian" \
+	  "package libgtest-dev" >&2; exit 1; }
+	$(call run-wrapped,$(NODE_WASI),$$(cd "$(WEB_BUILD)" && pwd)/orvantide.wasm)
 
 # Speed and memory against references measured in the same run.
 bench: build
