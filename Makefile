@@ -11,7 +11,7 @@ BUILD_JOBS = $(if $(MAKE_JOBS),$(MAKE_JOBS),$(JOBS))
 CMAKE_BUILD = env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL $(CMAKE) --build
 
 .PHONY: all configure build run test bench install package dist windows test-windows \
-	arm64 armhf test-arm64 test-armhf package-arm64 package-armhf wasi web test-wasi clean
+	arm64 armhf test-arm64 test-armhf package-arm64 package-armhf wasi web test-wasi test-web clean
 
 # Everything built carries one time stamp, so that the same sources give the
 # same bytes: the last commit's time in a git checkout, else the date of the
@@ -176,6 +176,18 @@ test-wasi: wasi build
 	@$(GTEST_FOUND) || { echo "make test-wasi: GoogleTest is missing: install the Debian" \
 	  "package libgtest-dev" >&2; exit 1; }
 	$(call run-wrapped,$(NODE_WASI),$$(cd "$(WEB_BUILD)" && pwd)/orvantide.wasm)
+
+# The page in headless Chromium, opened from disk: typed lines against what
+# the console program prints; screenshots in build-web/screenshots.
+test-web: web build
+	@command -v chromium >/dev/null || { echo "make test-web: Chromium is missing: install the" \
+	  "Debian package chromium" >&2; exit 1; }
+	@[ -x /usr/bin/chromedriver ] || { echo "make test-web: ChromeDriver is missing: install the" \
+	  "Debian package chromium-driver" >&2; exit 1; }
+	@/usr/bin/python3 -c 'import selenium' 2>/dev/null || { echo "make test-web: Selenium is" \
+	  "missing: install the Debian package python3-selenium" >&2; exit 1; }
+	/usr/bin/python3 tests/browser/page_test.py "$(WEB_BUILD)/orvantide.html" "$(BUILD)/orvantide" \
+	  "$(WEB_BUILD)/screenshots"
 
 # Speed and memory against references measured in the same run.
 bench: build
