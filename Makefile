@@ -78,7 +78,7 @@ WINE_ENV = WINEPREFIX="$$(cd "$(WINDOWS_BUILD)" && pwd)/wine" WINEDEBUG=-all WIN
 windows:
 	@command -v x86_64-w64-mingw32-g++-posix >/dev/null || { echo "make windows: the mingw-w64" \
 	  "compiler is missing: install the Debian package g++-mingw-w64-x86-64-posix" >&2; exit 1; }
-	$(CMAKE) -S . -B "$(WINDOWS_BUILD)" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	$(CMAKE) --no-warn-unused-cli -S . -B "$(WINDOWS_BUILD)" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DORVANTIDE_TESTS=OFF -DORVANTIDE_BENCHMARKS=OFF >/dev/null
 	$(CMAKE_BUILD) "$(WINDOWS_BUILD)" -j $(BUILD_JOBS)
 	@echo "built $(WINDOWS_BUILD)/orvantide.exe"
@@ -108,7 +108,7 @@ ARMHF_BUILD ?= build-armhf
 define cross-build
 	@command -v $(3) >/dev/null || { echo "make: the cross compiler $(3) is missing:" \
 	  "install the Debian package $(4)" >&2; exit 1; }
-	$(CMAKE) -S . -B "$(1)" -DCMAKE_TOOLCHAIN_FILE=cmake/$(2).cmake \
+	$(CMAKE) --no-warn-unused-cli -S . -B "$(1)" -DCMAKE_TOOLCHAIN_FILE=cmake/$(2).cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DORVANTIDE_TESTS=OFF -DORVANTIDE_BENCHMARKS=OFF >/dev/null
 	$(CMAKE_BUILD) "$(1)" -j $(BUILD_JOBS)
 	@echo "built $(1)/orvantide"
@@ -161,7 +161,7 @@ wasi:
 	  command -v $$file >/dev/null 2>&1 || ls $$file >/dev/null 2>&1 || { \
 	    echo "make wasi: $$file is missing: install the Debian package $$package" >&2; exit 1; }; \
 	done
-	$(CMAKE) -S . -B "$(WEB_BUILD)" -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake \
+	$(CMAKE) --no-warn-unused-cli -S . -B "$(WEB_BUILD)" -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DORVANTIDE_TESTS=OFF -DORVANTIDE_BENCHMARKS=OFF >/dev/null
 	$(CMAKE_BUILD) "$(WEB_BUILD)" -j $(BUILD_JOBS) --target orvantide
 	@echo "built $(WEB_BUILD)/orvantide.wasm"
