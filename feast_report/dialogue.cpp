@@ -3,7 +3,6 @@
 #include "calendar/easter.hpp"
 #include "io/buffered_text.hpp"
 
-#include <algorithm>
 #include <cstring>
 
 namespace orvantide {
