@@ -21,7 +21,7 @@ int close_descriptor(int fd) noexcept;
 
 bool is_terminal(int fd) noexcept;
 
-// Prepares standard input and output once, before the first read or write.
-void prepare_standard_streams() noexcept;
+// Prepares standard input for reading, before its first read.
+void prepare_standard_input() noexcept;
 
 } // namespace orvantide::platform

@@ -69,6 +69,6 @@ bool is_terminal(int fd) noexcept {
     return ::isatty(fd) == 1;
 }
 
-void prepare_standard_streams() noexcept {}
+void prepare_standard_input() noexcept {}
 
 } // namespace orvantide::platform

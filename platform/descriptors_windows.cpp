@@ -34,7 +34,7 @@ bool is_terminal(int fd) noexcept {
     return ::_isatty(fd) != 0;
 }
 
-void prepare_standard_streams() noexcept {
+void prepare_standard_input() noexcept {
     // The C runtime opens the standard streams in text mode. Input is read as
     // bytes: in text mode a Control-Z byte would end it, and a token ends only
     // at white space, a NUL or the real end of the input (the carriage return

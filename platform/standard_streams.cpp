@@ -37,7 +37,7 @@ int keep_open(const descriptor_stream&) noexcept {
 } // namespace
 
 io::byte_source standard_input() noexcept {
-    prepare_standard_streams();
+    prepare_standard_input();
     return io::source_of<const descriptor_stream, read_from>(STANDARD_STREAMS[0], "standard input");
 }
 
