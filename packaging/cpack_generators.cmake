@@ -21,3 +21,6 @@ if(CPACK_GENERATOR STREQUAL "DEB")
         set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= ${newest})")
     endif()
 endif()
+
+# Every file in a package carries the build's one time stamp.
+set(ENV{SOURCE_DATE_EPOCH} ${CPACK_ORVANTIDE_SOURCE_DATE_EPOCH})

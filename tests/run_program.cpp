@@ -19,6 +19,11 @@ namespace orvantide::testing {
 namespace {
 
 using clock = std::chrono::steady_clock;
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
 using namespace std::chrono_literals;
 
 // No test waits longer for the program, nor takes more of its output: the
@@ -115,21 +120,65 @@ void read_available(int& fd, std::string& text, std::size_t most) {
 
 } // namespace
 
-bool is_wrapped() {
-    const char* wrapper = std::getenv("ORVANTIDE_WRAPPER");
-    return wrapper != nullptr && *wrapper != '\0';
+std::string call_log_file() {
+    const std::string folder = ORVANTIDE_TEST_FILES;
+    ::mkdir(folder.c_str(), 0700);
+    std::string name = folder + "/calls-XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) {
+        throw std::runtime_error("cannot make a file in " + folder);
+    }
+    ::close(fd);
+    return name;
 }
 
-std::vector<std::string> program_command() {
-    std::vector<std::string> words;
-    if (is_wrapped()) {
-        std::istringstream in(std::getenv("ORVANTIDE_WRAPPER"));
-        for (std::string word; in >> word;) {
-            words.push_back(word);
+call_counts read_call_log(const std::string& log) {
+    call_counts counts;
+    if (FILE* file = std::fopen(log.c_str(), "r")) {
+        if (std::fscanf(file, "reads %ld writes %ld polls %ld", &counts.reads, &counts.writes,
+                        &counts.polls) != 3) {
+            counts = {};
         }
+        std::fclose(file);
     }
-    const char* program = std::getenv("ORVANTIDE_PROGRAM");
-    words.emplace_back(program != nullptr && *program != '\0' ? program : ORVANTIDE_PROGRAM_PATH);
+    ::unlink(log.c_str());
+    return counts;
+}
+
+void preload_faults(const std::string& fault, const std::string& log) {
+    ::setenv("LD_PRELOAD", ORVANTIDE_FAULTS_LIBRARY, 1);
+    // A program built with AddressSanitizer wants its run-time first.
+    const std::string asan = environment("ASAN_OPTIONS");
+    ::setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "verify_asan_link_order=0").c_str(),
+             1);
+    if (!fault.empty()) {
+        ::setenv("ORVANTIDE_FAULT", fault.c_str(), 1);
+    }
+    if (!log.empty()) {
+        ::setenv("ORVANTIDE_FAULT_LOG", log.c_str(), 1);
+    }
+}
+
+
+std::string target_platform() {
+    const std::string target = environment("ORVANTIDE_TARGET");
+    return target.empty() ? "native" : target;
+}
+
+bool is_wrapped() {
+    return target_platform() != "native";
+}
+
+std::vector<std::string> program_command(const std::string& program) {
+    std::vector<std::string> words;
+    std::istringstream in(environment("ORVANTIDE_WRAPPER"));
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    const std::string folder = environment("ORVANTIDE_PROGRAM_DIR");
+    const std::string target = target_platform();
+    const std::string suffix = target == "windows" ? ".exe" : target == "wasi" ? "-wasi" : "";
+    words.push_back((folder.empty() ? ORVANTIDE_BUILD_DIR : folder) + "/" + program + suffix);
     return words;
 }
 
@@ -156,6 +205,7 @@ program_result run_program(const program_run& run) {
         input_fd = input_file(run.input);
         break;
     case input_kind::slow_nonblocking_pipe:
+    case input_kind::prompted_nonblocking_pipe:
         input_pipe = make_pipe();
         set_nonblocking(input_pipe.read);
         break;
@@ -170,8 +220,9 @@ program_result run_program(const program_run& run) {
             set_nonblocking(output_pipe.write);
         }
     }
-    std::vector<std::string> words = program_command();
+    std::vector<std::string> words = program_command(run.program);
     words.insert(words.end(), run.arguments.begin(), run.arguments.end());
+    const std::string log = run.count_calls ? call_log_file() : "";
 
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -187,8 +238,12 @@ program_result run_program(const program_run& run) {
             ::close(STDIN_FILENO);
             break;
         case input_kind::slow_nonblocking_pipe:
+        case input_kind::prompted_nonblocking_pipe:
             place(input_pipe.read, STDIN_FILENO);
             break;
+        }
+        if (!run.fault.empty() || run.count_calls) {
+            preload_faults(run.fault, log);
         }
         switch (run.stdout_kind) {
         case output_kind::capture:
@@ -227,6 +282,7 @@ program_result run_program(const program_run& run) {
     auto next_read =
         start + (run.stdout_kind == output_kind::slow_nonblocking_pipe ? SLOW_READER_START : 0ms);
     std::size_t written = 0;
+    std::size_t lines_sent = 0;
     bool exited = false;
     auto exited_at = start;
     for (;;) {
@@ -256,7 +312,27 @@ program_result run_program(const program_run& run) {
             result.exit_status = -1;
             break;
         }
-        if (stdin_end >= 0 && now >= next_write) {
+        if (stdin_end >= 0 && run.stdin_kind == input_kind::prompted_nonblocking_pipe) {
+            // The next line once the program has asked for it, as a driver
+            // that waits for each prompt sends it.
+            std::size_t asked = 0;
+            for (auto at = result.output.find(run.wait_for); at != std::string::npos;
+                 at = result.output.find(run.wait_for, at + 1)) {
+                ++asked;
+            }
+            if (asked > lines_sent) {
+                const auto line_end = run.input.find('\n', written);
+                const std::size_t size =
+                    (line_end == std::string::npos ? run.input.size() : line_end + 1) - written;
+                if (size > 0 && ::write(stdin_end, run.input.data() + written, size) > 0) {
+                    written += size;
+                }
+                ++lines_sent;
+                if (written >= run.input.size()) {
+                    close_fd(stdin_end);
+                }
+            }
+        } else if (stdin_end >= 0 && now >= next_write) {
             // One line at a time, as a slow writer sends it.
             const auto line_end = run.input.find('\n', written);
             const std::size_t size =
@@ -298,6 +374,9 @@ program_result run_program(const program_run& run) {
     close_fd(stdin_end);
     close_fd(stdout_end);
     close_fd(stderr_end);
+    if (run.count_calls) {
+        result.calls = read_call_log(log);
+    }
     return result;
 }
 

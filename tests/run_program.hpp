@@ -1,10 +1,13 @@
 // Runs the built program as a user or a script would, with chosen standard
 // streams, and collects what it wrote and how it ended.
 //
-// ORVANTIDE_PROGRAM names the program to run (one path, which may contain
-// blanks) instead of the one this build made, and ORVANTIDE_WRAPPER a command
-// to run it under, split on blanks: an emulator or runtime such as `wine`,
-// `qemu-arm -L /usr/arm-linux-gnueabihf` or `node launcher.mjs`.
+// By default the programs this build made are run. Another build's are run
+// when ORVANTIDE_TARGET names its platform (windows, arm64, armhf, wasi),
+// ORVANTIDE_PROGRAM_DIR its folder (one path, which may contain blanks) and
+// ORVANTIDE_WRAPPER, if needed, a command to run them under, split on blanks:
+// an emulator such as `wine` or `qemu-arm -L /usr/arm-linux-gnueabihf`. The
+// program `orvantide` is then `orvantide.exe` (windows) or the launcher
+// `orvantide-wasi` (wasi) in that folder.
 #pragma once
 
 #include <string>
@@ -17,6 +20,7 @@ enum class input_kind {
     directory,             // a directory, which cannot be read
     closed,                // no standard input at all
     slow_nonblocking_pipe, // `input` a line at a time through a non-blocking pipe
+    prompted_nonblocking_pipe, // a line of `input` each time `wait_for` is shown
 };
 
 enum class output_kind {
@@ -29,10 +33,23 @@ enum class output_kind {
 
 struct program_run {
     std::string input{};
+    std::string program = "orvantide";
     input_kind stdin_kind = input_kind::bytes;
     output_kind stdout_kind = output_kind::capture;
     std::vector<std::string> arguments{}; // after the program's own command
     long stack_limit_bytes = 0;           // 0: the limit the tests run with
+    std::string wait_for{};               // for prompted_nonblocking_pipe
+    // Native builds only: a fault the preloaded library puts into the
+    // program's system calls (see faults.cpp), and whether it counts them.
+    std::string fault{};
+    bool count_calls = false;
+};
+
+// The calls the program made on its standard streams, when counted.
+struct call_counts {
+    long reads = -1;  // of standard input
+    long writes = -1; // to standard output
+    long polls = -1;
 };
 
 struct program_result {
@@ -41,20 +58,32 @@ struct program_result {
     std::string output;
     std::string errors;
     std::string runner_failure; // why the runner stopped the program, if it did
+    call_counts calls{};
 };
 
-// Whether the program runs under a wrapper: tests of the native POSIX
-// program (non-blocking descriptors, stack limits, terminals, devices,
-// signals) are left out then.
+// Whether another platform's build is run: tests of the native POSIX
+// program (non-blocking descriptors, stack limits, terminals, signals) are
+// left out then.
 bool is_wrapped();
 
-// The command that starts the program: the wrapper's words, then the path.
-std::vector<std::string> program_command();
+// The platform whose build is run: "native", "windows", "arm64", "armhf" or
+// "wasi".
+std::string target_platform();
+
+// The command that starts `program`: the wrapper's words, then the path.
+std::vector<std::string> program_command(const std::string& program = "orvantide");
 
 // Runs the program and waits for it, but never for more than a few minutes
 // and never for more output than the largest test expects: a program that
 // runs away is killed and the result says so in `runner_failure`.
 program_result run_program(const program_run& run);
+
+// A file for the fault library's counts, and the counts it holds (removing
+// it). In a child process, `preload_faults` sets the program's environment
+// for `fault` and for counting into `log`.
+std::string call_log_file();
+call_counts read_call_log(const std::string& log);
+void preload_faults(const std::string& fault, const std::string& log);
 
 // In a child process: replaces it with the command `words`, with the signal
 // dispositions a shell gives the programs it starts.
