@@ -64,7 +64,7 @@ inline constexpr std::array<month_day, 367> DATES_OF_ORDINALS_LEAP =
 // Whether `year` has a 29 February: every fourth year up to 1582 (Julian
 // rule); from 1583 on every fourth year except the century years not
 // divisible by 400 (Gregorian rule). Defined for every int.
-constexpr bool is_leap_year(int year) noexcept {
+[[nodiscard]] constexpr bool is_leap_year(int year) noexcept {
     if (year % 4 != 0) {
         return false;
     }
@@ -78,7 +78,7 @@ constexpr bool is_leap_year(int year) noexcept {
 // Precondition: 1 <= month <= 12. `day` is not range-checked: day 0 or a day
 // past the month's end shifts the result, which is what lets the feast rules
 // move a date by adding to its ordinal. Valid for every year.
-constexpr int day_of_year(int day, int month, int year) noexcept {
+[[nodiscard]] constexpr int day_of_year(int day, int month, int year) noexcept {
     const auto& before =
         is_leap_year(year) ? detail::DAYS_BEFORE_MONTH_LEAP : detail::DAYS_BEFORE_MONTH_COMMON;
     return day + before[month - 1];
@@ -88,7 +88,7 @@ constexpr int day_of_year(int day, int month, int year) noexcept {
 // `month`; returns true. An ordinal of 0 or below yields January with that
 // same non-positive day. An ordinal past 31 December yields no date: returns
 // false and leaves `day` and `month` untouched. Valid for every year.
-constexpr bool month_day_of(int ordinal, int year, int& day, int& month) noexcept {
+[[nodiscard]] constexpr bool month_day_of(int ordinal, int year, int& day, int& month) noexcept {
     const bool leap = is_leap_year(year);
     if (ordinal > (leap ? 366 : 365)) {
         return false;
@@ -105,34 +105,49 @@ constexpr bool month_day_of(int ordinal, int year, int& day, int& month) noexcep
     return true;
 }
 
+// A running count of days, 1 on 1 January of year 1, that adds every fourth
+// year's leap day and takes away the Gregorian century leap days from 1700
+// on (1700, 1800, 1900, 2100, ..., but not 2000, 2400, ...). It runs on
+// through 5..14 October 1582, which the reform skipped, so it is Julian
+// before them and ten days ahead of a Gregorian count after them.
+// Preconditions: 1 <= year <= 99999, 1 <= month <= 12; `day` as for
+// `day_of_year`.
+[[nodiscard]] constexpr int running_day_number(int day, int month, int year) noexcept {
+    const int p = year - 1; // whole years before this one
+    const int century_correction = p >= 1600 ? p / 100 - 16 : 0;
+    const int four_century_correction = p >= 2000 ? p / 400 - 4 : 0;
+    return day_of_year(day, month, year) + p / 4 - century_correction + four_century_correction +
+           365 * p;
+}
+
+namespace detail {
+// The ten days the Gregorian reform skipped, in the running count.
+inline constexpr int FIRST_SKIPPED_DAY = running_day_number(5, 10, 1582);
+inline constexpr int LAST_SKIPPED_DAY = running_day_number(14, 10, 1582);
+static_assert(FIRST_SKIPPED_DAY == 577738 && LAST_SKIPPED_DAY == FIRST_SKIPPED_DAY + 9);
+} // namespace detail
+
 // The weekday of `day` `month` `year`: 0 = Sunday .. 6 = Saturday. True
 // Julian weekdays up to 4 October 1582 and true Gregorian weekdays from
 // 15 October 1582 on; the ten days 5..14 October 1582 that the reform
 // skipped all come out as Thursday (4).
 // Preconditions: 1 <= year <= 99999, 1 <= month <= 12, 1 <= day <= 31.
-constexpr int weekday_of(int day, int month, int year) noexcept {
-    const int p = year - 1; // whole years before this one
-    // Gregorian leap days dropped since 1600 (1700, 1800, 1900, 2100, ...)
-    // and those put back every fourth century (2000, 2400, ...).
-    const int century_correction = p >= 1600 ? p / 100 - 16 : 0;
-    const int four_century_correction = p >= 2000 ? p / 400 - 4 : 0;
-    // A running day count, 1 on 1 January of year 1, that always adds the
-    // Julian leap days and takes the Gregorian corrections away from 1700 on.
-    const int n = day_of_year(day, month, year) + p / 4 - century_correction +
-                  four_century_correction + 365 * p;
-
-    // The count runs on through 5..14 October 1582, which the reform skipped.
-    constexpr int first_skipped = 577738; // 5 October 1582
-    constexpr int last_skipped = 577747;  // 14 October 1582
-    if (n < first_skipped) {
+[[nodiscard]] constexpr int weekday_of(int day, int month, int year) noexcept {
+    const int n = running_day_number(day, month, year);
+    if (n < detail::FIRST_SKIPPED_DAY) {
         return (n + 5) % 7; // Julian weekdays: the count is 1 on a Saturday
     }
-    if (n < last_skipped) {
+    if (n < detail::LAST_SKIPPED_DAY) {
         return 4; // the skipped days keep the weekday of 4 October
     }
     // Gregorian weekdays, ten days on: 15 October 1582 is a Friday, and the
     // last skipped day comes out as a Thursday like the others.
     return (n - 5) % 7;
 }
+
+// The reform as history has it: Thursday 4 October 1582 (Julian) was followed
+// by Friday 15 October 1582 (Gregorian); 1 January of year 1 was a Saturday.
+static_assert(running_day_number(1, 1, 1) == 1 && weekday_of(1, 1, 1) == 6);
+static_assert(weekday_of(4, 10, 1582) == 4 && weekday_of(15, 10, 1582) == 5);
 
 } // namespace orvantide

@@ -8,6 +8,10 @@ namespace orvantide {
 // year's Easter; the civil arithmetic switches in 1582 instead.
 inline constexpr int LAST_JULIAN_EASTER_YEAR = 1752;
 
+// The range of Easter in either computus: 22 March to 25 April.
+inline constexpr int EARLIEST_EASTER_DAY = 22; // of March
+inline constexpr int LATEST_EASTER_DAY = 25;   // of April
+
 // Easter Sunday of `year`, stored as `day` and `month` (22..31 March or
 // 1..25 April); both are always written. Julian computus for years up to and
 // including 1752, Gregorian computus after it. The result is the date in the

@@ -3,6 +3,7 @@
 #include "calendar/easter.hpp"
 #include "io/buffered_text.hpp"
 
+#include <array>
 #include <cstring>
 
 namespace orvantide {
@@ -21,33 +22,43 @@ constexpr bool is_digit(char c) noexcept {
     return c >= '0' && c <= '9';
 }
 
-// Reads the next token into `token`: skips white space, then takes up to
+// One typed token: at most MAX_TOKEN_SIZE characters.
+struct token {
+    std::array<char, MAX_TOKEN_SIZE> characters;
+    int size;
+
+    [[nodiscard]] std::string_view text() const noexcept {
+        return {characters.data(), static_cast<std::size_t>(size)};
+    }
+};
+
+// Reads the next token into `read`: skips white space, then takes up to
 // MAX_TOKEN_SIZE characters before the next white space or NUL. What is left
-// (a sixth character, the line end, the NUL) stays for the next read. Returns
-// the token's size, or -1 when the input ended before a token started or
-// could not be read.
-int read_token(io::text_input& in, io::text_output& out, char* token) noexcept {
+// (a sixth character, the line end, the NUL) stays for the next read.
+// Returns false when the input ended before a token started or could not be
+// read.
+[[nodiscard]] bool read_token(io::text_input& in, io::text_output& out, token& read) noexcept {
     for (;;) {
         if (!io::fill(in, out)) {
-            return -1;
+            return false;
         }
-        if (!is_white_space(in.buffer[in.next])) {
+        if (!is_white_space(io::peek(in))) {
             break;
         }
-        ++in.next;
+        io::skip(in);
     }
-    int size = 0;
-    while (size < MAX_TOKEN_SIZE && io::fill(in, out)) {
-        const char c = in.buffer[in.next];
+    read.size = 0;
+    while (read.size < MAX_TOKEN_SIZE && io::fill(in, out)) {
+        const char c = io::peek(in);
         if (is_white_space(c) || c == '\0') {
             break;
         }
-        token[size++] = c;
-        ++in.next;
+        read.characters[static_cast<std::size_t>(read.size++)] = c;
+        io::skip(in);
     }
     // A token cut short by the end of the input still counts; one cut short
     // by a failure does not.
-    return in.error != 0 || out.error != 0 ? -1 : size;
+    return in.error == 0 && out.error == 0;
 }
 
 // Tells a failure in one line: what failed and the system's reason.
@@ -91,17 +102,16 @@ int run_dialogue(io::byte_source input, io::byte_sink output, io::byte_sink diag
     io::text_input in = io::text_input_on(input, buffers.input.data(), buffers.input.size());
 
     io::put_text(out, GREETING);
-    io::end_of_text(out);
+    io::flush_if_watched(out);
     // Once output has failed there is no one to answer: stop at once.
     while (out.error == 0) {
         io::put_text(out, PROMPT);
-        io::end_of_text(out);
-        char token[MAX_TOKEN_SIZE];
-        const int size = read_token(in, out, token);
-        if (size < 0) {
+        io::flush_if_watched(out);
+        token typed{};
+        if (!read_token(in, out, typed)) {
             break;
         }
-        const int year = token_to_year(std::string_view(token, static_cast<std::size_t>(size)));
+        const int year = token_to_year(typed.text());
         if (year == 0) {
             break;
         }
@@ -109,7 +119,7 @@ int run_dialogue(io::byte_source input, io::byte_sink output, io::byte_sink diag
         int easter_month = 0;
         easter_date(year, easter_day, easter_month);
         print_feast_report(easter_day, easter_month, year, out);
-        io::end_of_text(out);
+        io::flush_if_watched(out);
     }
     // A careful program closes its output: a write error may show only then.
     io::flush_and_close(out);

@@ -28,14 +28,14 @@ static_assert(MAX_REPORT_SIZE <= std::tuple_size_v<decltype(dialogue_buffers::ou
 // to the first other character. A token with no digit right after its
 // optional sign stands for 0. For tokens of up to MAX_TOKEN_SIZE characters
 // the result lies in -9999..99999.
-int token_to_year(std::string_view token) noexcept;
+[[nodiscard]] int token_to_year(std::string_view token) noexcept;
 
 // Runs the dialogue: reads years from `input` and writes their reports to
 // `output`, until a 0 is entered or the input ends, then closes `output`.
 // Returns the process exit status: 0, or 1 after a failure to read, write or
 // close, which is then told in one line on `diagnostics`. The buffers are
 // cleared first, so that the memory in use is the same whatever the input.
-int run_dialogue(io::byte_source input, io::byte_sink output, io::byte_sink diagnostics,
-                 dialogue_buffers& buffers) noexcept;
+[[nodiscard]] int run_dialogue(io::byte_source input, io::byte_sink output,
+                               io::byte_sink diagnostics, dialogue_buffers& buffers) noexcept;
 
 } // namespace orvantide

@@ -1,6 +1,7 @@
 #include "feast_report/feast_report.hpp"
 
 #include "calendar/civil_calendar.hpp"
+#include "calendar/easter.hpp"
 #include "feast_report/fixed_feasts.hpp"
 
 #include <cstring>
@@ -126,13 +127,32 @@ constexpr std::size_t longest_report() noexcept {
 }
 static_assert(longest_report() <= MAX_REPORT_SIZE);
 
+// Every row that hangs on Easter stays inside its year for every Easter date
+// of either computus, in a common and in a leap year.
+constexpr bool easter_cycle_stays_in_year() noexcept {
+    for (const int year : {2001, 2004}) {
+        const int length = day_of_year(31, 12, year);
+        const int earliest = day_of_year(EARLIEST_EASTER_DAY, 3, year);
+        const int latest = day_of_year(LATEST_EASTER_DAY, 4, year);
+        for (int easter = earliest; easter <= latest; ++easter) {
+            for (const auto& feast : EASTER_CYCLE) {
+                const int ordinal = easter + feast.days_after_easter;
+                if (ordinal < 1 || ordinal > length) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+static_assert(easter_cycle_stays_in_year());
+
 } // namespace
 
 int place_feasts(int easter_day, int easter_month, int year, feast_rows& rows) noexcept {
     const int easter = day_of_year(easter_day, easter_month, year);
     for (const auto& feast : EASTER_CYCLE) {
-        auto& row = rows[feast.row];
-        month_day_of(easter + feast.days_after_easter, year, row.day, row.month);
+        store_row(rows[feast.row], easter + feast.days_after_easter, year);
     }
     const int christmas = day_of_year(25, 12, year);
     const int christmas_weekday = weekday_of(25, 12, year);
@@ -148,7 +168,7 @@ void print_feast_report(int easter_day, int easter_month, int year, io::text_out
         commit(out, at);
         return;
     }
-    feast_rows rows;
+    feast_rows rows{};
     const int christmas_weekday = place_feasts(easter_day, easter_month, year, rows);
 
     at = put(at, "\n\nMovable Feasts for ");

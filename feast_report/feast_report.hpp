@@ -19,7 +19,8 @@ inline constexpr std::array<std::string_view, 7> WEEKDAY_NAMES{
 // Places all eighteen rows of `year` (1..99999) around its Easter
 // (`easter_day` `easter_month`, as `easter_date` gives it) and returns the
 // weekday number of Christmas.
-int place_feasts(int easter_day, int easter_month, int year, feast_rows& rows) noexcept;
+[[nodiscard]] int place_feasts(int easter_day, int easter_month, int year,
+                               feast_rows& rows) noexcept;
 
 // The room one report or rejection message needs in the output buffer.
 inline constexpr std::ptrdiff_t MAX_REPORT_SIZE = 1024;

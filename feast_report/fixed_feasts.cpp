@@ -2,6 +2,8 @@
 
 #include "calendar/civil_calendar.hpp"
 
+#include <cstdlib>
+
 namespace orvantide {
 namespace {
 
@@ -20,11 +22,20 @@ constexpr int off_sunday(int day, int month, int year) noexcept {
     return weekday_of(day, month, year) == SUNDAY ? ordinal + 1 : ordinal;
 }
 
-void store(feast_date& row, int ordinal, int year) noexcept {
-    month_day_of(ordinal, year, row.day, row.month);
-}
-
 } // namespace
+
+void store_row(feast_date& row, int ordinal, int year) noexcept {
+    feast_date placed{};
+    const bool in_year = month_day_of(ordinal, year, placed.day, placed.month) && placed.day >= 1;
+#if defined(ORVANTIDE_CHECKED) || !defined(NDEBUG)
+    if (!in_year) {
+        std::abort();
+    }
+#endif
+    if (in_year) {
+        row = placed;
+    }
+}
 
 void place_fixed_feasts(int year, int easter, int christmas, int christmas_weekday,
                         feast_rows& rows) noexcept {
@@ -32,8 +43,8 @@ void place_fixed_feasts(int year, int easter, int christmas, int christmas_weekd
 
     // The fourth Sunday before Christmas, 27 November .. 3 December: the
     // Sunday before Christmas lies its weekday number of days before it.
-    store(rows[ROW_ADVENT_I],
-          christmas_on_sunday ? christmas - 28 : christmas - (christmas_weekday + 21), year);
+    store_row(rows[ROW_ADVENT_I],
+              christmas_on_sunday ? christmas - 28 : christmas - (christmas_weekday + 21), year);
 
     // 25 March from Palm Sunday through Easter week moves to the Monday after
     // the Sunday after Easter, even when it is itself a Sunday; on a Sunday of
@@ -46,25 +57,25 @@ void place_fixed_feasts(int year, int easter, int christmas, int christmas_weekd
                lady_day <= easter - 1) {
         annunciation = day_of_year(26, 3, year);
     }
-    store(rows[ROW_ANNUNCIATION], annunciation, year);
+    store_row(rows[ROW_ANNUNCIATION], annunciation, year);
 
     // Epiphany is kept on the Sunday from 2 to 8 January; the Baptism of the
     // Lord on the Sunday after it, or on the Monday when Epiphany is as late as
     // 7 or 8 January.
     const int epiphany = first_sunday_from(2, 1, year);
-    store(rows[ROW_EPIPHANY], epiphany, year);
+    store_row(rows[ROW_EPIPHANY], epiphany, year);
     const int baptism = epiphany == 7 || epiphany == 8 ? epiphany + 1 : epiphany + 7;
-    store(rows[ROW_BAPTISM_OF_THE_LORD], baptism, year);
+    store_row(rows[ROW_BAPTISM_OF_THE_LORD], baptism, year);
 
     // The Sunday within the octave of Christmas, or 30 December when there is
     // none because Christmas is a Sunday.
-    store(rows[ROW_HOLY_FAMILY],
-          christmas_on_sunday ? day_of_year(30, 12, year) : christmas + 7 - christmas_weekday,
-          year);
+    store_row(rows[ROW_HOLY_FAMILY],
+              christmas_on_sunday ? day_of_year(30, 12, year) : christmas + 7 - christmas_weekday,
+              year);
 
     // St. Joseph stays in Holy Week; only a Sunday moves it.
-    store(rows[ROW_ST_JOSEPH], off_sunday(19, 3, year), year);
-    store(rows[ROW_IMMACULATE_CONCEPTION], off_sunday(8, 12, year), year);
+    store_row(rows[ROW_ST_JOSEPH], off_sunday(19, 3, year), year);
+    store_row(rows[ROW_IMMACULATE_CONCEPTION], off_sunday(8, 12, year), year);
 }
 
 } // namespace orvantide

@@ -12,4 +12,10 @@ namespace orvantide {
 void place_fixed_feasts(int year, int easter, int christmas, int christmas_weekday,
                         feast_rows& rows) noexcept;
 
+// Stores the date of ordinal day `ordinal` of `year` in `row`.
+// Precondition: the day lies inside the year; every rule keeps its rows
+// there. A row outside it is a fault of the program: it stops a debug or
+// sanitizer build, and elsewhere leaves the row as it was.
+void store_row(feast_date& row, int ordinal, int year) noexcept;
+
 } // namespace orvantide

@@ -32,7 +32,7 @@ bool flush_and_close(text_output& out) noexcept;
 // Room for `size` more bytes (at most the capacity), flushing first when the
 // buffer is too full. The caller writes there and passes the end of what it
 // wrote to `commit`.
-char* reserve(text_output& out, std::ptrdiff_t size) noexcept;
+[[nodiscard]] char* reserve(text_output& out, std::ptrdiff_t size) noexcept;
 
 inline void commit(text_output& out, const char* end) noexcept {
     out.used = end - out.buffer;
@@ -41,8 +41,9 @@ inline void commit(text_output& out, const char* end) noexcept {
 // Appends `text` (at most the capacity).
 void put_text(text_output& out, std::string_view text) noexcept;
 
-// Marks the end of one text: a person watching sees it now.
-inline void end_of_text(text_output& out) noexcept {
+// Flushes when a person watches the output, so that each complete text
+// shows at once; to a file or a pipe the output stays buffered.
+inline void flush_if_watched(text_output& out) noexcept {
     if (out.sink.interactive) {
         flush(out);
     }
@@ -70,11 +71,21 @@ inline text_input text_input_on(byte_source source, char* buffer,
 // the read may wait for a person or another program that needs to see it.
 // Returns false at the end of the input, on a read failure, or when `out` has
 // failed (no one is left to answer).
-bool refill(text_input& in, text_output& out) noexcept;
+[[nodiscard]] bool refill(text_input& in, text_output& out) noexcept;
 
 // Makes at least one unread byte available, as `refill` does.
-inline bool fill(text_input& in, text_output& out) noexcept {
+[[nodiscard]] inline bool fill(text_input& in, text_output& out) noexcept {
     return in.next < in.end || refill(in, out);
+}
+
+// The next unread byte. Precondition: `fill` has just returned true.
+[[nodiscard]] inline char peek(const text_input& in) noexcept {
+    return in.buffer[in.next];
+}
+
+// Takes the next unread byte as read. Precondition: as for `peek`.
+inline void skip(text_input& in) noexcept {
+    ++in.next;
 }
 
 } // namespace orvantide::io

@@ -46,6 +46,11 @@ TEST(TokenToYear, SignDigitsAndTheRestIgnored) {
                                       {"99999", 99999},
                                       {"2008a", 2008},
                                       {"12x34", 12},
+                                      // The characters just past either end of the digits.
+                                      {"2008:", 2008},
+                                      {"2008/", 2008},
+                                      {":2008", 0},
+                                      {"/2008", 0},
                                       {"abc", 0},
                                       {"-", 0},
                                       {"+x", 0},
@@ -125,8 +130,15 @@ TEST(Dialogue, FlushesEverythingBeforeEachRead) {
 // To a file or pipe the output goes in few, large writes; to a terminal every
 // text goes out as soon as it is complete.
 TEST(Dialogue, BuffersOutputUnlessATerminalWatches) {
+    // As many years as one output buffer holds reports of, typed in less
+    // than one input buffer (at most six bytes a year).
+    constexpr std::size_t output_capacity = std::tuple_size_v<decltype(dialogue_buffers::output)>;
+    constexpr std::size_t input_capacity = std::tuple_size_v<decltype(dialogue_buffers::input)>;
+    const std::size_t count =
+        std::min(output_capacity / MAX_REPORT_SIZE - 1, input_capacity / 6 - 1);
+    ASSERT_GT(count, 10U);
     std::string years;
-    for (int year = 1; year <= 100; ++year) { // less than one buffer of reports
+    for (std::size_t year = 1; year <= count; ++year) {
         years += std::to_string(year) + "\n";
     }
     memory_source batch_input{years + "0\n"};

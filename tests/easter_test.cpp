@@ -7,29 +7,21 @@
 namespace orvantide {
 namespace {
 
-struct date {
-    int day;
-    int month;
-    bool operator==(const date&) const = default;
-};
+using reference::feast_date;
 
-std::ostream& operator<<(std::ostream& os, const date& d) {
-    return os << d.day << "." << d.month;
-}
-
-constexpr date easter(int year) {
-    date d{0, 0};
+constexpr feast_date easter(int year) {
+    feast_date d{0, 0};
     easter_date(year, d.day, d.month);
     return d;
 }
 
-static_assert(easter(2008) == date{23, 3});
-static_assert(easter(1752) == date{29, 3});
+static_assert(easter(2008) == feast_date{23, 3});
+static_assert(easter(1752) == feast_date{29, 3});
 
 TEST(EasterDate, KnownYears) {
     struct case_t {
         int year;
-        date easter;
+        feast_date easter;
     };
     for (const auto c : {case_t{1, {27, 3}},
                          {33, {5, 4}},
@@ -55,15 +47,15 @@ TEST(EasterDate, KnownYears) {
 
 TEST(EasterDate, MatchesPublishedAlgorithmsForEveryYear) {
     for (int year = 1; year <= 99999; ++year) {
-        const reference::date expected = year <= 1752 ? reference::meeus_julian_easter(year)
-                                                      : reference::anonymous_gregorian_easter(year);
-        ASSERT_EQ(easter(year), (date{expected.day, expected.month})) << year;
+        const feast_date expected = year <= 1752 ? reference::meeus_julian_easter(year)
+                                                 : reference::anonymous_gregorian_easter(year);
+        ASSERT_EQ(easter(year), expected) << year;
     }
 }
 
 TEST(EasterDate, StaysBetween22MarchAnd25AprilForEveryYearTheDialogueCanProduce) {
     for (int year = -9999; year <= 99999; ++year) {
-        const date d = easter(year);
+        const feast_date d = easter(year);
         ASSERT_TRUE((d.month == 3 && d.day >= 22 && d.day <= 31) ||
                     (d.month == 4 && d.day >= 1 && d.day <= 25))
             << year << ": " << d;
@@ -74,7 +66,7 @@ TEST(EasterDate, StaysBetween22MarchAnd25AprilForEveryYearTheDialogueCanProduce)
 // when the Julian Easter falls in a Gregorian civil year.
 TEST(EasterDate, FallsOnASundayInTheCivilReckoningOutside1583To1752) {
     for (int year = 1; year <= 99999; ++year) {
-        const date d = easter(year);
+        const feast_date d = easter(year);
         const int weekday = weekday_of(d.day, d.month, year);
         const int expected = year >= 1583 && year <= 1699   ? 4
                              : year >= 1700 && year <= 1752 ? 3

@@ -5,6 +5,7 @@
 // as a Windows text stream writes it.
 #include "reference.hpp"
 #include "run_program.hpp"
+#include "text_difference.hpp"
 
 #include <csignal>
 #include <cstdint>
@@ -22,6 +23,7 @@ using testing::input_kind;
 using testing::output_kind;
 using testing::program_run;
 using testing::run_program;
+using testing::same_text;
 
 // What the program writes for `text` on this platform.
 std::string as_written(const std::string& text) {
@@ -138,8 +140,7 @@ TEST(ProgramDialogue, AnswersEveryYearInOneBatch) {
     const auto result = run_program({.input = input + "0\n"});
     EXPECT_EQ(result.runner_failure, "");
     EXPECT_EQ(result.exit_status, 0);
-    ASSERT_EQ(result.output.size(), as_written(expected).size());
-    EXPECT_TRUE(result.output == as_written(expected));
+    EXPECT_PRED_FORMAT2(same_text, as_written(expected), result.output);
 }
 
 // A fixed xorshift sequence, so that every failure can be reproduced.
@@ -212,8 +213,7 @@ TEST(ProgramDialogue, RandomDialoguesGoDeep) {
         const auto result = run_program({.input = input});
         EXPECT_EQ(result.exit_status, 0) << "seed " << seed;
         EXPECT_GT(expected.size(), 1000000U) << "seed " << seed << ": the dialogue ended early";
-        ASSERT_EQ(result.output.size(), as_written(expected).size()) << "seed " << seed;
-        EXPECT_TRUE(result.output == as_written(expected)) << "seed " << seed;
+        EXPECT_PRED_FORMAT2(same_text, as_written(expected), result.output) << "seed " << seed;
     }
 }
 
@@ -226,7 +226,7 @@ TEST(ProgramHostileInput, RandomBytes) {
     }
     const auto result = run_program({.input = input});
     EXPECT_EQ(result.exit_status, 0);
-    EXPECT_EQ(result.output, as_written(reference::dialogue(input)));
+    EXPECT_PRED_FORMAT2(same_text, as_written(reference::dialogue(input)), result.output);
     EXPECT_EQ(result.errors, "");
 }
 
@@ -242,8 +242,7 @@ TEST(ProgramHostileInput, DigitsWithoutASeparatorAcrossReadBuffers) {
     ASSERT_TRUE(expected.ends_with(PROMPT + report(12) + PROMPT));
     const auto result = run_program({.input = input});
     EXPECT_EQ(result.exit_status, 0);
-    ASSERT_EQ(result.output.size(), as_written(expected).size());
-    EXPECT_TRUE(result.output == as_written(expected));
+    EXPECT_PRED_FORMAT2(same_text, as_written(expected), result.output);
 }
 
 TEST(ProgramHostileInput, MegabytesOfDigitsWithoutASeparator) {
@@ -252,9 +251,18 @@ TEST(ProgramHostileInput, MegabytesOfDigitsWithoutASeparator) {
     while (input.size() < (2 << 20)) {
         input += "123456789";
     }
-    const auto result = run_program({.input = input, .stdout_kind = output_kind::discard});
+    const auto result = run_program({.input = input, .stdout_kind = output_kind::drain});
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(result.errors, "");
+    std::size_t expected = as_written(GREETING + PROMPT).size();
+    for (std::size_t at = 0; at + 5 <= input.size(); at += 5) {
+        expected += as_written(report(std::stoi(input.substr(at, 5))) + PROMPT).size();
+    }
+    const std::string rest = input.substr(input.size() / 5 * 5);
+    if (!rest.empty()) {
+        expected += as_written(report(std::stoi(rest)) + PROMPT).size();
+    }
+    EXPECT_EQ(result.output_size, expected);
 }
 
 TEST(ProgramHostileInput, MegabytesOfWhiteSpaceBeforeAZero) {
@@ -291,7 +299,7 @@ TEST(ProgramStreams, NonBlockingOutputWithASlowReader) {
     EXPECT_EQ(result.runner_failure, "");
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(result.errors, "");
-    EXPECT_TRUE(result.output == reference::dialogue(input));
+    EXPECT_PRED_FORMAT2(same_text, reference::dialogue(input), result.output);
 }
 
 TEST(ProgramStreams, RunsInASmallStack) {
@@ -302,52 +310,132 @@ TEST(ProgramStreams, RunsInASmallStack) {
     EXPECT_EQ(result.output, GREETING + PROMPT + report(2008) + PROMPT);
 }
 
-// Failures of the streams: never reported as success.
+// Failures of the streams: never reported as success, on every platform.
+// Each platform's C library gives its own reason; the Linux builds (native
+// and ARM) are held to theirs.
+bool gives_linux_reasons() {
+    const std::string target = testing::target_platform();
+    return target == "native" || target == "arm64" || target == "armhf";
+}
+
+// Expects exit status 1 and one line on standard error: `prefix` and, where
+// the platform gives it, `linux_reason`.
+void expect_failure(const testing::program_result& result, const std::string& prefix,
+                    const std::string& linux_reason, const std::string& what) {
+    EXPECT_EQ(result.runner_failure, "") << what;
+    EXPECT_EQ(result.exit_status, 1) << what;
+    EXPECT_TRUE(result.errors.starts_with(prefix) && result.errors.ends_with("\n") &&
+                result.errors.find('\n') == result.errors.size() - 1)
+        << what << ": " << result.errors;
+    if (gives_linux_reasons()) {
+        EXPECT_EQ(result.errors, prefix + linux_reason + "\n") << what;
+    }
+}
+
+const std::string READ_FAILURE = "orvantide: cannot read standard input: ";
+const std::string WRITE_FAILURE = "orvantide: cannot write standard output: ";
+
 TEST(ProgramFailures, UnreadableInputFailsWithAMessage) {
-    ORVANTIDE_NATIVE_ONLY();
     struct case_t {
         input_kind kind;
-        const char* message;
+        const char* reason;
     };
-    for (const auto [kind, message] :
-         {case_t{input_kind::directory, "orvantide: cannot read standard input: Is a directory\n"},
-          {input_kind::closed, "orvantide: cannot read standard input: Bad file descriptor\n"}}) {
+    for (const auto [kind, reason] : {case_t{input_kind::directory, "Is a directory"},
+                                      {input_kind::closed, "Bad file descriptor"}}) {
         const auto result = run_program({.stdin_kind = kind});
-        EXPECT_EQ(result.exit_status, 1) << message;
-        EXPECT_EQ(result.output, GREETING + PROMPT) << message;
-        EXPECT_EQ(result.errors, message);
+        expect_failure(result, READ_FAILURE, reason, reason);
+        EXPECT_EQ(result.output, as_written(GREETING + PROMPT)) << reason;
     }
 }
 
 TEST(ProgramFailures, UnwritableOutputFailsWithAMessage) {
-    ORVANTIDE_NATIVE_ONLY();
     struct case_t {
         output_kind kind;
-        const char* message;
+        const char* reason;
     };
-    for (const auto [kind, message] :
-         {case_t{output_kind::full_device,
-                 "orvantide: cannot write standard output: No space left on device\n"},
-          {output_kind::closed,
-           "orvantide: cannot write standard output: Bad file descriptor\n"}}) {
+    for (const auto [kind, reason] : {case_t{output_kind::full_device, "No space left on device"},
+                                      {output_kind::closed, "Bad file descriptor"}}) {
         for (const char* input : {"0\n", "", "2008\n1999\n0\n"}) {
-            const auto result = run_program({.input = input, .stdout_kind = kind});
-            EXPECT_EQ(result.exit_status, 1) << message << input;
-            EXPECT_EQ(result.errors, message) << input;
+            expect_failure(run_program({.input = input, .stdout_kind = kind}), WRITE_FAILURE,
+                           reason, std::string(reason) + ", input " + input);
         }
     }
 }
 
+// A reader that goes away, as `head` does: the Linux programs die of SIGPIPE
+// as the shell expects; elsewhere the write fails and the program says so.
 TEST(ProgramFailures, EndsWhenItsReaderGoesAway) {
-    ORVANTIDE_NATIVE_ONLY();
     std::string input;
     for (int year = 1; year <= 99999; ++year) {
         input += std::to_string(year) + "\n";
     }
     const auto result = testing::run_into_closed_pipe(input, 10000);
     EXPECT_EQ(result.runner_failure, "");
-    EXPECT_EQ(result.signal, SIGPIPE);
-    EXPECT_EQ(result.output.substr(0, GREETING.size()), GREETING);
+    EXPECT_EQ(result.output.substr(0, GREETING.size()),
+              as_written(GREETING).substr(0, GREETING.size()));
+    if (gives_linux_reasons()) {
+        EXPECT_EQ(result.signal, SIGPIPE);
+    } else {
+        expect_failure(result, WRITE_FAILURE, "", "a closed pipe");
+    }
+}
+
+// The operating system's calls failing as they can, put into the native
+// program by the tests' preloaded fault library.
+TEST(ProgramSystemCalls, FailuresOnlyTheCallsRevealAreReported) {
+    ORVANTIDE_NATIVE_ONLY();
+    struct case_t {
+        const char* fault;
+        input_kind input;
+        const std::string& prefix;
+        const char* reason;
+    };
+    for (const auto& c :
+         {// A delayed write error that only the close of the output reveals.
+          case_t{"close", input_kind::bytes, WRITE_FAILURE, "Input/output error"},
+          // An output that takes nothing and says no more: trying again
+          // would go on for ever.
+          {"write-nothing", input_kind::bytes, WRITE_FAILURE, "Input/output error"},
+          // The wait for a non-blocking input that has nothing yet.
+          {"poll", input_kind::slow_nonblocking_pipe, READ_FAILURE, "Cannot allocate memory"}}) {
+        const auto result =
+            run_program({.input = "2008\n0\n", .stdin_kind = c.input, .fault = c.fault});
+        expect_failure(result, c.prefix, c.reason, c.fault);
+    }
+}
+
+TEST(ProgramSystemCalls, InterruptedCallsAreRetried) {
+    ORVANTIDE_NATIVE_ONLY();
+    const std::string input = "2008\n-5\n\n1999 2000\n0\n";
+    for (const auto stdin_kind : {input_kind::bytes, input_kind::slow_nonblocking_pipe}) {
+        for (const auto stdout_kind : {output_kind::capture, output_kind::slow_nonblocking_pipe}) {
+            const auto result = run_program({.input = input,
+                                             .stdin_kind = stdin_kind,
+                                             .stdout_kind = stdout_kind,
+                                             .fault = "interrupt"});
+            EXPECT_EQ(result.exit_status, 0);
+            EXPECT_EQ(result.errors, "");
+            EXPECT_EQ(result.output, reference::dialogue(input));
+        }
+    }
+}
+
+// A driver that sends each answer only once it sees the prompt, over a
+// non-blocking pipe: every answer comes, and while the program waits it
+// sleeps in the system instead of asking again and again.
+TEST(ProgramSystemCalls, WaitsForAPromptedDriverWithoutSpinning) {
+    ORVANTIDE_NATIVE_ONLY();
+    const std::string input = "2008\n-5\n1999\n0\n";
+    const auto result = run_program({.input = input,
+                                     .stdin_kind = input_kind::prompted_nonblocking_pipe,
+                                     .wait_for = PROMPT,
+                                     .count_calls = true});
+    EXPECT_EQ(result.runner_failure, "");
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.output, reference::dialogue(input));
+    // Per line: a read that finds nothing yet, a wait, and the read of it.
+    EXPECT_GE(result.calls.reads, 4);
+    EXPECT_LE(result.calls.reads, 3 * 4);
 }
 
 } // namespace

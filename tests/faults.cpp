@@ -80,8 +80,7 @@ struct log_at_exit {
                                        calls.reads, calls.writes, calls.polls);
         const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (fd >= 0) {
-            next<ssize_t(int, const void*, size_t)>("write")(fd, line,
-                                                             static_cast<size_t>(size));
+            next<ssize_t(int, const void*, size_t)>("write")(fd, line, static_cast<size_t>(size));
             next<int(int)>("close")(fd);
         }
     }

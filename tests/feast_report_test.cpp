@@ -20,8 +20,13 @@ feast_rows rows_of(int year) {
     int month = 0;
     easter_date(year, day, month);
     feast_rows rows{};
-    place_feasts(day, month, year, rows);
+    EXPECT_EQ(place_feasts(day, month, year, rows), reference::civil_weekday(year, 12, 25)) << year;
     return rows;
+}
+
+// A row of the program's as the tests' own date type, to compare and show.
+reference::feast_date as_reference(const feast_date& row) {
+    return {row.day, row.month};
 }
 
 std::string last_line(const std::string& report) {
@@ -129,66 +134,63 @@ TEST(FeastRules, HandCheckedDatesAtTheBoundaries) {
     struct case_t {
         int year;
         feast_row row;
-        int month;
-        int day;
+        reference::feast_date date;
         const char* what;
     };
     const case_t cases[] = {
-        {1961, ROW_ANNUNCIATION, 3, 25, "Saturday before Palm Sunday: stays"},
-        {1972, ROW_ANNUNCIATION, 3, 25, "Saturday before Palm Sunday: stays"},
-        {2051, ROW_ANNUNCIATION, 3, 25, "Saturday before Palm Sunday: stays"},
-        {2018, ROW_ANNUNCIATION, 4, 9, "Palm Sunday: Easter + 8"},
-        {2013, ROW_ANNUNCIATION, 4, 8, "Monday of Holy Week"},
-        {2016, ROW_ANNUNCIATION, 4, 4, "Good Friday"},
-        {2035, ROW_ANNUNCIATION, 4, 2, "Easter Sunday"},
-        {2008, ROW_ANNUNCIATION, 3, 31, "Tuesday of Easter week"},
-        {2285, ROW_ANNUNCIATION, 3, 30, "Easter on 22 March: Wednesday of Easter week"},
-        {2007, ROW_ANNUNCIATION, 3, 26, "a Sunday of Lent: the Monday"},
-        {2012, ROW_ANNUNCIATION, 3, 26, "a Sunday of Lent: the Monday"},
-        {2011, ROW_ANNUNCIATION, 3, 25, "a Friday of Lent: stays"},
-        {2011, ROW_EPIPHANY, 1, 2, "the earliest Epiphany"},
-        {2011, ROW_BAPTISM_OF_THE_LORD, 1, 9, "the Sunday after"},
-        {2008, ROW_EPIPHANY, 1, 6, "Epiphany on 6 January"},
-        {2008, ROW_BAPTISM_OF_THE_LORD, 1, 13, "the Sunday after"},
-        {2018, ROW_EPIPHANY, 1, 7, "Epiphany on 7 January"},
-        {2018, ROW_BAPTISM_OF_THE_LORD, 1, 8, "the Monday"},
-        {2017, ROW_EPIPHANY, 1, 8, "the latest Epiphany"},
-        {2017, ROW_BAPTISM_OF_THE_LORD, 1, 9, "the Monday"},
-        {2017, ROW_ST_JOSEPH, 3, 20, "19 March a Sunday"},
-        {2018, ROW_ST_JOSEPH, 3, 19, "19 March a Monday"},
-        {2016, ROW_ST_JOSEPH, 3, 19, "19 March the Saturday before Palm Sunday"},
-        {2008, ROW_ST_JOSEPH, 3, 19, "in Holy Week: not moved"},
-        {2013, ROW_IMMACULATE_CONCEPTION, 12, 9, "8 December a Sunday"},
-        {2012, ROW_IMMACULATE_CONCEPTION, 12, 8, "8 December a Saturday"},
-        {2011, ROW_HOLY_FAMILY, 12, 30, "Christmas a Sunday"},
-        {2017, ROW_HOLY_FAMILY, 12, 31, "Christmas a Monday"},
-        {2021, ROW_HOLY_FAMILY, 12, 26, "Christmas a Saturday"},
-        {2011, ROW_ADVENT_I, 11, 27, "the earliest Advent I"},
-        {2017, ROW_ADVENT_I, 12, 3, "the latest Advent I"},
-        {2008, ROW_ADVENT_I, 11, 30, "Christmas a Thursday"},
-        {2000, ROW_EASTER_SUNDAY, 4, 23, "Easter"},
-        {2000, ROW_ASH_WEDNESDAY, 3, 8, "Easter - 46"},
-        {2000, ROW_PALM_SUNDAY, 4, 16, "Easter - 7"},
-        {2000, ROW_HOLY_THURSDAY, 4, 20, "Easter - 3"},
-        {2000, ROW_GOOD_FRIDAY, 4, 21, "Easter - 2"},
-        {2000, ROW_ASCENSION_THURSDAY, 6, 1, "Easter + 39"},
-        {2000, ROW_PENTECOST, 6, 11, "Easter + 49"},
-        {2000, ROW_HOLY_TRINITY, 6, 18, "Easter + 56"},
-        {2000, ROW_CORPUS_CHRISTI, 6, 25, "Easter + 63"},
-        {2000, ROW_SACRED_HEART, 6, 30, "Easter + 68"},
-        {2000, ROW_IMMACULATE_HEART_OF_MARY, 7, 1, "Easter + 69"},
-        {1943, ROW_IMMACULATE_HEART_OF_MARY, 7, 3, "the latest row of the Easter cycle"},
-        {1818, ROW_ASH_WEDNESDAY, 2, 4, "the earliest row of the Easter cycle"},
-        {2008, ROW_ASH_WEDNESDAY, 2, 6, "in a leap year"},
-        {1700, ROW_ASH_WEDNESDAY, 2, 13, "1700 not a leap year (Easter 31 March)"},
-        {1500, ROW_ASH_WEDNESDAY, 3, 4, "1500 a Julian leap year (Easter 19 April)"},
+        {1961, ROW_ANNUNCIATION, {25, 3}, "Saturday before Palm Sunday: stays"},
+        {1972, ROW_ANNUNCIATION, {25, 3}, "Saturday before Palm Sunday: stays"},
+        {2051, ROW_ANNUNCIATION, {25, 3}, "Saturday before Palm Sunday: stays"},
+        {2018, ROW_ANNUNCIATION, {9, 4}, "Palm Sunday: Easter + 8"},
+        {2013, ROW_ANNUNCIATION, {8, 4}, "Monday of Holy Week"},
+        {2016, ROW_ANNUNCIATION, {4, 4}, "Good Friday"},
+        {2035, ROW_ANNUNCIATION, {2, 4}, "Easter Sunday"},
+        {2008, ROW_ANNUNCIATION, {31, 3}, "Tuesday of Easter week"},
+        {2285, ROW_ANNUNCIATION, {30, 3}, "Easter on 22 March: Wednesday of Easter week"},
+        {2007, ROW_ANNUNCIATION, {26, 3}, "a Sunday of Lent: the Monday"},
+        {2012, ROW_ANNUNCIATION, {26, 3}, "a Sunday of Lent: the Monday"},
+        {2011, ROW_ANNUNCIATION, {25, 3}, "a Friday of Lent: stays"},
+        {2011, ROW_EPIPHANY, {2, 1}, "the earliest Epiphany"},
+        {2011, ROW_BAPTISM_OF_THE_LORD, {9, 1}, "the Sunday after"},
+        {2008, ROW_EPIPHANY, {6, 1}, "Epiphany on 6 January"},
+        {2008, ROW_BAPTISM_OF_THE_LORD, {13, 1}, "the Sunday after"},
+        {2018, ROW_EPIPHANY, {7, 1}, "Epiphany on 7 January"},
+        {2018, ROW_BAPTISM_OF_THE_LORD, {8, 1}, "the Monday"},
+        {2017, ROW_EPIPHANY, {8, 1}, "the latest Epiphany"},
+        {2017, ROW_BAPTISM_OF_THE_LORD, {9, 1}, "the Monday"},
+        {2017, ROW_ST_JOSEPH, {20, 3}, "19 March a Sunday"},
+        {2018, ROW_ST_JOSEPH, {19, 3}, "19 March a Monday"},
+        {2016, ROW_ST_JOSEPH, {19, 3}, "19 March the Saturday before Palm Sunday"},
+        {2008, ROW_ST_JOSEPH, {19, 3}, "in Holy Week: not moved"},
+        {2013, ROW_IMMACULATE_CONCEPTION, {9, 12}, "8 December a Sunday"},
+        {2012, ROW_IMMACULATE_CONCEPTION, {8, 12}, "8 December a Saturday"},
+        {2011, ROW_HOLY_FAMILY, {30, 12}, "Christmas a Sunday"},
+        {2017, ROW_HOLY_FAMILY, {31, 12}, "Christmas a Monday"},
+        {2021, ROW_HOLY_FAMILY, {26, 12}, "Christmas a Saturday"},
+        {2011, ROW_ADVENT_I, {27, 11}, "the earliest Advent I"},
+        {2017, ROW_ADVENT_I, {3, 12}, "the latest Advent I"},
+        {2008, ROW_ADVENT_I, {30, 11}, "Christmas a Thursday"},
+        {2000, ROW_EASTER_SUNDAY, {23, 4}, "Easter"},
+        {2000, ROW_ASH_WEDNESDAY, {8, 3}, "Easter - 46"},
+        {2000, ROW_PALM_SUNDAY, {16, 4}, "Easter - 7"},
+        {2000, ROW_HOLY_THURSDAY, {20, 4}, "Easter - 3"},
+        {2000, ROW_GOOD_FRIDAY, {21, 4}, "Easter - 2"},
+        {2000, ROW_ASCENSION_THURSDAY, {1, 6}, "Easter + 39"},
+        {2000, ROW_PENTECOST, {11, 6}, "Easter + 49"},
+        {2000, ROW_HOLY_TRINITY, {18, 6}, "Easter + 56"},
+        {2000, ROW_CORPUS_CHRISTI, {25, 6}, "Easter + 63"},
+        {2000, ROW_SACRED_HEART, {30, 6}, "Easter + 68"},
+        {2000, ROW_IMMACULATE_HEART_OF_MARY, {1, 7}, "Easter + 69"},
+        {1943, ROW_IMMACULATE_HEART_OF_MARY, {3, 7}, "the latest row of the Easter cycle"},
+        {1818, ROW_ASH_WEDNESDAY, {4, 2}, "the earliest row of the Easter cycle"},
+        {2008, ROW_ASH_WEDNESDAY, {6, 2}, "in a leap year"},
+        {1700, ROW_ASH_WEDNESDAY, {13, 2}, "1700 not a leap year (Easter 31 March)"},
+        {1500, ROW_ASH_WEDNESDAY, {4, 3}, "1500 a Julian leap year (Easter 19 April)"},
     };
     for (const auto& c : cases) {
         const feast_rows rows = rows_of(c.year);
-        EXPECT_EQ(rows[c.row].month, c.month) << c.year << " " << c.what;
-        EXPECT_EQ(rows[c.row].day, c.day) << c.year << " " << c.what;
-        const reference::date expected = reference::feasts_of(c.year).rows[c.row];
-        EXPECT_EQ(expected, (reference::date{c.month, c.day}))
+        EXPECT_EQ(as_reference(rows[c.row]), c.date) << c.year << " " << c.what;
+        EXPECT_EQ(reference::feasts_of(c.year).rows[c.row], c.date)
             << c.year << " " << c.what << " (reference)";
     }
 }

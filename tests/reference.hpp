@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -60,26 +61,34 @@ inline int month_length(int month, int year) {
     return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
 }
 
-struct date {
-    int month;
+// A date of the report: day, then month, as the program's rows hold it.
+// Ordered by the calendar: month first.
+struct feast_date {
     int day;
-    bool operator==(const date&) const = default;
-    auto operator<=>(const date&) const = default;
+    int month;
+    bool operator==(const feast_date&) const = default;
+    constexpr auto operator<=>(const feast_date& other) const {
+        return month != other.month ? month <=> other.month : day <=> other.day;
+    }
+    // As test messages show it: 23 March is 23.3.
+    friend std::ostream& operator<<(std::ostream& os, const feast_date& d) {
+        return os << d.day << "." << d.month;
+    }
 };
 
 // Meeus' Julian algorithm, as published in his Astronomical Algorithms.
-inline date meeus_julian_easter(int year) {
+inline feast_date meeus_julian_easter(int year) {
     const int a = year % 4;
     const int b = year % 7;
     const int c = year % 19;
     const int d = (19 * c + 15) % 30;
     const int e = (2 * a + 4 * b - d + 34) % 7;
     const int f = d + e + 114;
-    return {f / 31, f % 31 + 1};
+    return {f % 31 + 1, f / 31};
 }
 
 // The anonymous Gregorian algorithm (Meeus, Jones, Butcher).
-inline date anonymous_gregorian_easter(int year) {
+inline feast_date anonymous_gregorian_easter(int year) {
     const int a = year % 19;
     const int b = year / 100;
     const int c = year % 100;
@@ -93,32 +102,32 @@ inline date anonymous_gregorian_easter(int year) {
     const int l = (32 + 2 * e + 2 * i - h - k) % 7;
     const int m = (a + 11 * h + 22 * l) / 451;
     const int n = h + l - 7 * m + 114;
-    return {n / 31, n % 31 + 1};
+    return {n % 31 + 1, n / 31};
 }
 
 // Easter as the program keeps it: Julian up to 1752, when Britain and its
 // colonies changed calendars, Gregorian after; never converted.
-inline date easter(int year) {
+inline feast_date easter(int year) {
     return year <= 1752 ? meeus_julian_easter(year) : anonymous_gregorian_easter(year);
 }
 
 // One day later or earlier within the civil months of `year` (October 1582
 // counted whole, as the program's day count does).
-inline date next_day(date d, int year) {
+inline feast_date next_day(feast_date d, int year) {
     if (d.day < month_length(d.month, year)) {
-        return {d.month, d.day + 1};
+        return {d.day + 1, d.month};
     }
-    return {d.month + 1, 1};
+    return {1, d.month + 1};
 }
 
-inline date previous_day(date d, int year) {
+inline feast_date previous_day(feast_date d, int year) {
     if (d.day > 1) {
-        return {d.month, d.day - 1};
+        return {d.day - 1, d.month};
     }
-    return {d.month - 1, month_length(d.month - 1, year)};
+    return {month_length(d.month - 1, year), d.month - 1};
 }
 
-inline date days_after(date d, int days, int year) {
+inline feast_date days_after(feast_date d, int days, int year) {
     for (; days > 0; --days) {
         d = next_day(d, year);
     }
@@ -128,51 +137,51 @@ inline date days_after(date d, int days, int year) {
     return d;
 }
 
-inline bool is_sunday(date d, int year) {
+inline bool is_sunday(feast_date d, int year) {
     return civil_weekday(year, d.month, d.day) == 0;
 }
 
 // The first Sunday from `first` to `last` of a month, walking day by day.
-inline date first_sunday(int month, int first, int last, int year) {
+inline feast_date first_sunday(int month, int first, int last, int year) {
     for (int day = first; day <= last; ++day) {
-        if (is_sunday({month, day}, year)) {
-            return {month, day};
+        if (is_sunday({day, month}, year)) {
+            return {day, month};
         }
     }
     return {0, 0}; // no Sunday: the caller's expectation is wrong
 }
 
-inline date off_sunday(date d, int year) {
+inline feast_date off_sunday(feast_date d, int year) {
     return is_sunday(d, year) ? next_day(d, year) : d;
 }
 
 // The eighteen rows of a year's report, in report order.
 struct feasts {
-    date rows[18];
+    feast_date rows[18];
     int christmas_weekday;
 };
 
 inline feasts feasts_of(int year) {
     feasts f{};
-    const date e = easter(year);
-    const date christmas{12, 25};
+    const feast_date e = easter(year);
+    const feast_date christmas{25, 12};
     f.christmas_weekday = civil_weekday(year, 12, 25);
 
-    const date epiphany = first_sunday(1, 2, 8, year);
+    const feast_date epiphany = first_sunday(1, 2, 8, year);
     f.rows[0] = epiphany;
-    f.rows[1] = epiphany.day == 7   ? date{1, 8}
-                : epiphany.day == 8 ? date{1, 9}
+    f.rows[1] = epiphany.day == 7   ? feast_date{8, 1}
+                : epiphany.day == 8 ? feast_date{9, 1}
                                     : first_sunday(1, 7, 13, year);
     f.rows[2] = days_after(e, -46, year);
-    f.rows[3] = off_sunday({3, 19}, year);
+    f.rows[3] = off_sunday({19, 3}, year);
 
     // 25 March from Palm Sunday to the Saturday after Easter goes to the
     // Monday of the second week of Easter; on a Sunday of Lent, to 26 March.
-    const date lady_day{3, 25};
+    const feast_date lady_day{25, 3};
     if (days_after(e, -7, year) <= lady_day && lady_day <= days_after(e, 6, year)) {
         f.rows[4] = days_after(e, 8, year);
     } else if (is_sunday(lady_day, year) && days_after(e, -46, year) <= lady_day && lady_day < e) {
-        f.rows[4] = {3, 26};
+        f.rows[4] = {26, 3};
     } else {
         f.rows[4] = lady_day;
     }
@@ -183,15 +192,15 @@ inline feasts feasts_of(int year) {
     }
 
     // Advent I: the fourth Sunday counted back from the day before Christmas.
-    date advent = previous_day(christmas, year);
+    feast_date advent = previous_day(christmas, year);
     for (int sundays = 0;; advent = previous_day(advent, year)) {
         if (is_sunday(advent, year) && ++sundays == 4) {
             break;
         }
     }
     f.rows[15] = advent;
-    f.rows[16] = off_sunday({12, 8}, year);
-    f.rows[17] = f.christmas_weekday == 0 ? date{12, 30} : first_sunday(12, 26, 31, year);
+    f.rows[16] = off_sunday({8, 12}, year);
+    f.rows[17] = f.christmas_weekday == 0 ? feast_date{30, 12} : first_sunday(12, 26, 31, year);
     return f;
 }
 

@@ -1,5 +1,6 @@
 #include "run_program.hpp"
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -149,8 +150,8 @@ void preload_faults(const std::string& fault, const std::string& log) {
     ::setenv("LD_PRELOAD", ORVANTIDE_FAULTS_LIBRARY, 1);
     // A program built with AddressSanitizer wants its run-time first.
     const std::string asan = environment("ASAN_OPTIONS");
-    ::setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "verify_asan_link_order=0").c_str(),
-             1);
+    ::setenv("ASAN_OPTIONS",
+             (asan + (asan.empty() ? "" : ":") + "verify_asan_link_order=0").c_str(), 1);
     if (!fault.empty()) {
         ::setenv("ORVANTIDE_FAULT", fault.c_str(), 1);
     }
@@ -158,7 +159,6 @@ void preload_faults(const std::string& fault, const std::string& log) {
         ::setenv("ORVANTIDE_FAULT_LOG", log.c_str(), 1);
     }
 }
-
 
 std::string target_platform() {
     const std::string target = environment("ORVANTIDE_TARGET");
@@ -213,6 +213,7 @@ program_result run_program(const program_run& run) {
         break;
     }
     const bool captured = run.stdout_kind == output_kind::capture ||
+                          run.stdout_kind == output_kind::drain ||
                           run.stdout_kind == output_kind::slow_nonblocking_pipe;
     if (captured) {
         output_pipe = make_pipe();
@@ -247,11 +248,9 @@ program_result run_program(const program_run& run) {
         }
         switch (run.stdout_kind) {
         case output_kind::capture:
+        case output_kind::drain:
         case output_kind::slow_nonblocking_pipe:
             place(output_pipe.write, STDOUT_FILENO);
-            break;
-        case output_kind::discard:
-            place(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
             break;
         case output_kind::full_device:
             place(::open("/dev/full", O_WRONLY), STDOUT_FILENO);
@@ -361,8 +360,13 @@ program_result run_program(const program_run& run) {
             }
             if (ready[i].fd == stdout_end) {
                 const bool slow = run.stdout_kind == output_kind::slow_nonblocking_pipe;
+                const std::size_t before = result.output.size();
                 read_available(stdout_end, result.output,
                                slow ? SLOW_READER_BLOCK : MOST_OUTPUT - result.output.size());
+                result.output_size += result.output.size() - before;
+                if (run.stdout_kind == output_kind::drain) {
+                    result.output.clear();
+                }
                 if (slow) {
                     next_read = clock::now() + SLOW_READER_PAUSE;
                 }
@@ -383,14 +387,17 @@ program_result run_program(const program_run& run) {
 program_result run_into_closed_pipe(const std::string& input, std::size_t keep) {
     int in = input_file(input);
     const pipe_ends output = make_pipe();
+    pipe_ends errors = make_pipe();
     const pid_t pid = ::fork();
     if (pid == 0) {
         place(in, STDIN_FILENO);
         place(output.write, STDOUT_FILENO);
+        place(errors.write, STDERR_FILENO);
         exec_program(program_command());
     }
     close_fd(in);
     ::close(output.write);
+    close_fd(errors.write);
     program_result result;
     char buffer[4096];
     while (result.output.size() < keep) {
@@ -422,6 +429,16 @@ program_result run_into_closed_pipe(const std::string& input, std::size_t keep) 
         }
         std::this_thread::sleep_for(1ms);
     }
+    // What it said fits the pipe: read it once it has ended.
+    set_nonblocking(errors.read);
+    while (errors.read >= 0 && result.errors.size() < MOST_ERRORS) {
+        read_available(errors.read, result.errors, MOST_ERRORS - result.errors.size());
+        if (errors.read >= 0 &&
+            ::poll(std::array{pollfd{errors.read, POLLIN, 0}}.data(), 1, 0) <= 0) {
+            break;
+        }
+    }
+    close_fd(errors.read);
     return result;
 }
 

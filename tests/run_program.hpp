@@ -16,16 +16,16 @@
 namespace orvantide::testing {
 
 enum class input_kind {
-    bytes,                 // a file holding `input`
-    directory,             // a directory, which cannot be read
-    closed,                // no standard input at all
-    slow_nonblocking_pipe, // `input` a line at a time through a non-blocking pipe
+    bytes,                     // a file holding `input`
+    directory,                 // a directory, which cannot be read
+    closed,                    // no standard input at all
+    slow_nonblocking_pipe,     // `input` a line at a time through a non-blocking pipe
     prompted_nonblocking_pipe, // a line of `input` each time `wait_for` is shown
 };
 
 enum class output_kind {
     capture,               // a pipe the runner reads
-    discard,               // /dev/null
+    drain,                 // a pipe the runner reads, counting but not keeping
     full_device,           // /dev/full: every write fails
     closed,                // no standard output at all
     slow_nonblocking_pipe, // a non-blocking pipe that the runner reads slowly
@@ -56,6 +56,7 @@ struct program_result {
     int exit_status = -1; // -1 when ended by a signal or killed by the runner
     int signal = 0;
     std::string output;
+    std::size_t output_size = 0; // all that was read of it, kept or not
     std::string errors;
     std::string runner_failure; // why the runner stopped the program, if it did
     call_counts calls{};

@@ -27,9 +27,11 @@ class Terminal : public ::testing::Test {
     void SetUp() override {
         ORVANTIDE_NATIVE_ONLY();
         auto words = testing::program_command();
+        log_ = testing::call_log_file();
         pid_ = ::forkpty(&terminal_, nullptr, nullptr, nullptr);
         ASSERT_GE(pid_, 0);
         if (pid_ == 0) {
+            testing::preload_faults("", log_); // no fault: only counting
             testing::exec_program(std::move(words));
         }
     }
@@ -83,6 +85,9 @@ class Terminal : public ::testing::Test {
         return status;
     }
 
+    // The calls the program made, once it has ended.
+    testing::call_counts calls() const { return testing::read_call_log(log_); }
+
   private:
     bool read_more(int patience_ms) {
         pollfd ready{terminal_, POLLIN, 0};
@@ -98,6 +103,7 @@ class Terminal : public ::testing::Test {
         return true;
     }
 
+    std::string log_;
     int terminal_ = -1;
     pid_t pid_ = -1;
     bool ended_ = false;
@@ -115,6 +121,19 @@ TEST_F(Terminal, AnswersATypedYearWithItsReportAndANewPrompt) {
     type("0\n");
     const int status = wait_for_end();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// Each text reaches the terminal in a write of its own as soon as it is
+// complete: the greeting, then each prompt and each report.
+TEST_F(Terminal, GetsEachTextInAWriteOfItsOwn) {
+    ASSERT_TRUE(shows(on_screen(reference::GREETING + reference::PROMPT)));
+    type("2008\n");
+    ASSERT_TRUE(shows(on_screen(reference::report(2008) + reference::PROMPT)));
+    type("-5\n");
+    ASSERT_TRUE(shows("-5 is not a relevant year!\r\n" + reference::PROMPT));
+    type("0\n");
+    wait_for_end();
+    EXPECT_EQ(calls().writes, 6);
 }
 
 TEST_F(Terminal, AnEmptyLineBringsNoNewPrompt) {

@@ -97,11 +97,30 @@ def main():
     profile = tempfile.mkdtemp(prefix="orvantide-browser-")
     driver = start_browser(profile)
     try:
+        # The module is held back until the test lets it go, so that a line
+        # can be entered while it still compiles.
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            const compile = WebAssembly.compile;
+            WebAssembly.compile = (bytes) => new Promise((resolve) => {
+                window.releaseModule = () => resolve(compile(bytes));
+            });"""})
         driver.get(page_url)
         transcript = lambda: driver.execute_script(
             "return document.getElementById('transcript').textContent")
+        scrolled_to_end = lambda: driver.execute_script(
+            "const t = document.getElementById('transcript');"
+            "return t.scrollHeight > t.clientHeight ? t.scrollTop + t.clientHeight >= t.scrollHeight - 2"
+            " : null")
         field = driver.find_element(By.ID, "input")
         restart = driver.find_element(By.ID, "restart")
+        WebDriverWait(driver, 10).until(
+            lambda _: driver.execute_script("return typeof window.releaseModule === 'function'"))
+        field.send_keys("2008" + Keys.ENTER)
+        check(transcript() == "" and not restart.is_displayed()
+              and field.get_attribute("value") == "2008",
+              "before the module is ready, Enter does nothing")
+        driver.execute_script("window.releaseModule()")
+        overflowed = False
         for number, (lines, ends) in enumerate(SESSIONS, start=1):
             expected = expected_transcripts(program, lines)
             if number > 1:
@@ -117,6 +136,10 @@ def main():
                 check(transcript() == expected[count],
                       f"session {number}, after {line!r}: the transcript is the console's\n"
                       f"expected: {expected[count][-300:]!r}\nshown:    {transcript()[-300:]!r}")
+                at_end = scrolled_to_end()
+                overflowed = overflowed or at_end is not None
+                check(at_end is not False,
+                      f"session {number}, after {line!r}: the newest answer is scrolled into view")
             check(field.get_attribute("disabled") == ("true" if ends else None),
                   f"session {number}: the field is {'disabled' if ends else 'enabled'} at the end")
             check(restart.is_displayed() == ends,
@@ -124,6 +147,7 @@ def main():
             driver.save_screenshot(os.path.join(screenshots, f"page-session-{number}.png"))
             if not ends:
                 break
+        check(overflowed, "the transcript grew past its box, so its scrolling was checked")
         driver.set_window_size(390, 844)
         driver.save_screenshot(os.path.join(screenshots, "page-phone.png"))
         driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
