@@ -1,8 +1,6 @@
 #include "feast_report/feast_report.hpp"
 
-#include "calendar/civil_calendar.hpp"
-#include "calendar/easter.hpp"
-#include "feast_report/fixed_feasts.hpp"
+#include "feast_report/feast_year.hpp"
 
 #include <cstring>
 
@@ -37,13 +35,6 @@ char* put_decimal(char* at, int value, int min_digits) noexcept {
         *at++ = digits[--count];
     }
     return at;
-}
-
-// The letter of the liturgical year that Advent I of `year` begins: the
-// Sunday readings run in a cycle of Years A, B and C, and the Advent of a year
-// divisible by 3 begins Year A.
-constexpr char liturgical_letter(int year) noexcept {
-    return static_cast<char>('A' + year % 3);
 }
 
 // Constant text kept in a slot of fixed size. Copying the whole slot is a few
@@ -127,38 +118,7 @@ constexpr std::size_t longest_report() noexcept {
 }
 static_assert(longest_report() <= MAX_REPORT_SIZE);
 
-// Every row that hangs on Easter stays inside its year for every Easter date
-// of either computus, in a common and in a leap year.
-constexpr bool easter_cycle_stays_in_year() noexcept {
-    for (const int year : {2001, 2004}) {
-        const int length = day_of_year(31, 12, year);
-        const int earliest = day_of_year(EARLIEST_EASTER_DAY, 3, year);
-        const int latest = day_of_year(LATEST_EASTER_DAY, 4, year);
-        for (int easter = earliest; easter <= latest; ++easter) {
-            for (const auto& feast : EASTER_CYCLE) {
-                const int ordinal = easter + feast.days_after_easter;
-                if (ordinal < 1 || ordinal > length) {
-                    return false;
-                }
-            }
-        }
-    }
-    return true;
-}
-static_assert(easter_cycle_stays_in_year());
-
 } // namespace
-
-int place_feasts(int easter_day, int easter_month, int year, feast_rows& rows) noexcept {
-    const int easter = day_of_year(easter_day, easter_month, year);
-    for (const auto& feast : EASTER_CYCLE) {
-        store_row(rows[feast.row], easter + feast.days_after_easter, year);
-    }
-    const int christmas = day_of_year(25, 12, year);
-    const int christmas_weekday = weekday_of(25, 12, year);
-    place_fixed_feasts(year, easter, christmas, christmas_weekday, rows);
-    return christmas_weekday;
-}
 
 void print_feast_report(int easter_day, int easter_month, int year, io::text_output& out) noexcept {
     char* at = reserve(out, MAX_REPORT_SIZE);
@@ -168,8 +128,8 @@ void print_feast_report(int easter_day, int easter_month, int year, io::text_out
         commit(out, at);
         return;
     }
-    feast_rows rows{};
-    const int christmas_weekday = place_feasts(easter_day, easter_month, year, rows);
+    const feast_year computed = compute_feast_year(easter_day, easter_month, year);
+    const feast_rows& rows = computed.rows;
 
     at = put(at, "\n\nMovable Feasts for ");
     at = put_decimal(at, year, 4);
@@ -179,16 +139,14 @@ void print_feast_report(int easter_day, int easter_month, int year, io::text_out
         at = put(at, NAME_TEXTS[row]);
     }
     *at++ = '\n';
-    // The reading cycle is shown from 1968 on; the liturgical year in progress
-    // began with the previous year's Advent I.
-    if (year > 1967) {
+    if (computed.has_letters) {
         at = put(at, "Liturgical Year ");
-        *at++ = liturgical_letter(year - 1);
+        *at++ = computed.year_in_progress;
         at = put(at, ". Advent I begins Year ");
-        *at++ = liturgical_letter(year);
+        *at++ = computed.advent_begins;
         at = put(at, ". ");
     }
-    at = put(at, CHRISTMAS_TEXTS[christmas_weekday]);
+    at = put(at, CHRISTMAS_TEXTS[computed.christmas_weekday]);
     commit(out, at);
 }
 

@@ -16,12 +16,6 @@ inline constexpr std::array<std::string_view, 12> MONTH_ABBREVIATIONS{
 inline constexpr std::array<std::string_view, 7> WEEKDAY_NAMES{
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
-// Places all eighteen rows of `year` (1..99999) around its Easter
-// (`easter_day` `easter_month`, as `easter_date` gives it) and returns the
-// weekday number of Christmas.
-[[nodiscard]] int place_feasts(int easter_day, int easter_month, int year,
-                               feast_rows& rows) noexcept;
-
 // The room one report or rejection message needs in the output buffer.
 inline constexpr std::ptrdiff_t MAX_REPORT_SIZE = 1024;
 

@@ -1,6 +1,7 @@
 #include "calendar/civil_calendar.hpp"
 #include "calendar/easter.hpp"
 #include "feast_report/feast_report.hpp"
+#include "feast_report/feast_year.hpp"
 #include "feast_report/fixed_feasts.hpp"
 #include "program_output.hpp"
 #include "reference.hpp"
@@ -16,12 +17,9 @@ namespace {
 using testing::report_of;
 
 feast_rows rows_of(int year) {
-    int day = 0;
-    int month = 0;
-    easter_date(year, day, month);
-    feast_rows rows{};
-    EXPECT_EQ(place_feasts(day, month, year, rows), reference::civil_weekday(year, 12, 25)) << year;
-    return rows;
+    const feast_year computed = compute_feast_year(year);
+    EXPECT_EQ(computed.christmas_weekday, reference::civil_weekday(year, 12, 25)) << year;
+    return computed.rows;
 }
 
 // A row of the program's as the tests' own date type, to compare and show.

@@ -147,7 +147,15 @@ call_counts read_call_log(const std::string& log) {
 }
 
 void preload_faults(const std::string& fault, const std::string& log) {
-    ::setenv("LD_PRELOAD", ORVANTIDE_FAULTS_LIBRARY, 1);
+    // LD_PRELOAD splits on blanks, and the build folder may hold some: the
+    // library is named alone and found through LD_LIBRARY_PATH, which does
+    // not split there.
+    const std::string library = ORVANTIDE_FAULTS_LIBRARY;
+    const auto slash = library.rfind('/');
+    const std::string paths = environment("LD_LIBRARY_PATH");
+    ::setenv("LD_LIBRARY_PATH",
+             (library.substr(0, slash) + (paths.empty() ? "" : ":") + paths).c_str(), 1);
+    ::setenv("LD_PRELOAD", library.substr(slash + 1).c_str(), 1);
     // A program built with AddressSanitizer wants its run-time first.
     const std::string asan = environment("ASAN_OPTIONS");
     ::setenv("ASAN_OPTIONS",
