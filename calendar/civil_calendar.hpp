@@ -150,4 +150,23 @@ static_assert(FIRST_SKIPPED_DAY == 577738 && LAST_SKIPPED_DAY == FIRST_SKIPPED_D
 static_assert(running_day_number(1, 1, 1) == 1 && weekday_of(1, 1, 1) == 6);
 static_assert(weekday_of(4, 10, 1582) == 4 && weekday_of(15, 10, 1582) == 5);
 
+// The Gregorian date of day `days` of the Unix count (0 on 1 January 1970),
+// stored in `year`, `month` and `day`: the date of a time stamp, which is
+// Gregorian on both sides of the reform. Counted from 1 March of year 0, so
+// that each leap day ends its year.
+// Precondition: 0 <= days <= 2932896 (31 December 9999); valid for that range.
+constexpr void date_of_unix_day(long long days, int& year, int& month, int& day) noexcept {
+    const long long z = days + 719468; // days since 1 March of year 0
+    const long long era = z / 146097;  // 400-year cycles
+    const long long day_of_era = z - era * 146097;
+    const long long year_of_era =
+        (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
+    const long long day_of_march_year =
+        day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
+    const long long march_month = (5 * day_of_march_year + 2) / 153; // 0 = March
+    day = static_cast<int>(day_of_march_year - (153 * march_month + 2) / 5 + 1);
+    month = static_cast<int>(march_month < 10 ? march_month + 3 : march_month - 9);
+    year = static_cast<int>(year_of_era + era * 400 + (month <= 2 ? 1 : 0));
+}
+
 } // namespace orvantide

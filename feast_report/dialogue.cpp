@@ -2,9 +2,9 @@
 
 #include "calendar/easter.hpp"
 #include "io/buffered_text.hpp"
+#include "io/characters.hpp"
 
 #include <array>
-#include <cstring>
 
 namespace orvantide {
 namespace {
@@ -13,14 +13,6 @@ constexpr std::string_view GREETING =
     "\nOrvantide calculates and displays several movable feast days of the given year.\n"
     "It is tweaked for use particularly in the United States.\n\n";
 constexpr std::string_view PROMPT = "Enter the year you want (0 to exit): ";
-
-constexpr bool is_white_space(char c) noexcept {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-constexpr bool is_digit(char c) noexcept {
-    return c >= '0' && c <= '9';
-}
 
 // One typed token: at most MAX_TOKEN_SIZE characters.
 struct token {
@@ -42,7 +34,7 @@ struct token {
         if (!io::fill(in, out)) {
             return false;
         }
-        if (!is_white_space(io::peek(in))) {
+        if (!io::is_white_space(io::peek(in))) {
             break;
         }
         io::skip(in);
@@ -50,7 +42,7 @@ struct token {
     read.size = 0;
     while (read.size < MAX_TOKEN_SIZE && io::fill(in, out)) {
         const char c = io::peek(in);
-        if (is_white_space(c) || c == '\0') {
+        if (io::is_white_space(c) || c == '\0') {
             break;
         }
         read.characters[static_cast<std::size_t>(read.size++)] = c;
@@ -59,21 +51,6 @@ struct token {
     // A token cut short by the end of the input still counts; one cut short
     // by a failure does not.
     return in.error == 0 && out.error == 0;
-}
-
-// Tells a failure in one line: what failed and the system's reason.
-void report_failure(io::byte_sink diagnostics, const char* action, const char* stream,
-                    int error) noexcept {
-    char line[512];
-    io::text_output message = io::text_output_on(diagnostics, line, sizeof line);
-    io::put_text(message, "orvantide: cannot ");
-    io::put_text(message, action);
-    io::put_text(message, " ");
-    io::put_text(message, std::string_view(stream).substr(0, 100));
-    io::put_text(message, ": ");
-    io::put_text(message, std::string_view(std::strerror(error)).substr(0, 300));
-    io::put_text(message, "\n");
-    io::flush(message);
 }
 
 } // namespace
@@ -86,7 +63,7 @@ int token_to_year(std::string_view token) noexcept {
         ++i;
     }
     int value = 0;
-    for (; i < token.size() && is_digit(token[i]); ++i) {
+    for (; i < token.size() && io::is_digit(token[i]); ++i) {
         value = value * 10 + (token[i] - '0');
     }
     return negative ? -value : value;
@@ -125,11 +102,11 @@ int run_dialogue(io::byte_source input, io::byte_sink output, io::byte_sink diag
     io::flush_and_close(out);
 
     if (in.error != 0) {
-        report_failure(diagnostics, "read", input.name, in.error);
+        io::report_failure(diagnostics, "orvantide", "read", input.name, in.error);
         return 1;
     }
     if (out.error != 0) {
-        report_failure(diagnostics, "write", output.name, out.error);
+        io::report_failure(diagnostics, "orvantide", "write", output.name, out.error);
         return 1;
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "io/buffered_text.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace orvantide::io {
 
@@ -33,6 +34,21 @@ void put_text(text_output& out, std::string_view text) noexcept {
     const auto size = static_cast<std::ptrdiff_t>(text.size());
     char* at = reserve(out, size);
     commit(out, std::copy_n(text.data(), size, at));
+}
+
+void report_failure(byte_sink diagnostics, std::string_view program, std::string_view action,
+                    std::string_view stream, int error) noexcept {
+    char line[512];
+    text_output message = text_output_on(diagnostics, line, sizeof line);
+    put_text(message, program.substr(0, 40));
+    put_text(message, ": cannot ");
+    put_text(message, action.substr(0, 20));
+    put_text(message, " ");
+    put_text(message, stream.substr(0, 100));
+    put_text(message, ": ");
+    put_text(message, std::string_view(std::strerror(error)).substr(0, 300));
+    put_text(message, "\n");
+    flush(message);
 }
 
 bool refill(text_input& in, text_output& out) noexcept {

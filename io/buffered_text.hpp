@@ -49,6 +49,11 @@ inline void flush_if_watched(text_output& out) noexcept {
     }
 }
 
+// Tells a failure in one line on `diagnostics`: "PROGRAM: cannot ACTION
+// STREAM: " and the system's reason for `error`.
+void report_failure(byte_sink diagnostics, std::string_view program, std::string_view action,
+                    std::string_view stream, int error) noexcept;
+
 // Input read from the source in blocks into a caller-owned buffer. The end of
 // the input, once seen, is final; so is a failure, whose reason `error` keeps.
 struct text_input {

@@ -24,4 +24,8 @@ bool is_terminal(int fd) noexcept;
 // Prepares standard input for reading, before its first read.
 void prepare_standard_input() noexcept;
 
+// Makes standard output take bytes as they are, with no line ends changed,
+// before its first write.
+void prepare_binary_output() noexcept;
+
 } // namespace orvantide::platform

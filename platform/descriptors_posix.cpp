@@ -71,4 +71,7 @@ bool is_terminal(int fd) noexcept {
 
 void prepare_standard_input() noexcept {}
 
+// POSIX streams never change line ends.
+void prepare_binary_output() noexcept {}
+
 } // namespace orvantide::platform

@@ -45,4 +45,10 @@ void prepare_standard_input() noexcept {
     ::_setmode(0, _O_BINARY);
 }
 
+void prepare_binary_output() noexcept {
+    // A file format with its own line ends (CR LF in iCalendar) must not get
+    // a second carriage return before each line feed.
+    ::_setmode(1, _O_BINARY);
+}
+
 } // namespace orvantide::platform

@@ -46,6 +46,11 @@ io::byte_sink standard_output() noexcept {
         STANDARD_STREAMS[1], "standard output", is_terminal(STANDARD_STREAMS[1].fd));
 }
 
+io::byte_sink standard_binary_output() noexcept {
+    prepare_binary_output();
+    return standard_output();
+}
+
 io::byte_sink standard_error() noexcept {
     return io::sink_of<const descriptor_stream, write_to, keep_open>(STANDARD_STREAMS[2],
                                                                      "standard error", true);

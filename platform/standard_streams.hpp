@@ -12,6 +12,10 @@ io::byte_source standard_input() noexcept;
 // that an error only the close reveals is seen.
 io::byte_sink standard_output() noexcept;
 
+// The same, for a file format whose bytes must be the same on every
+// platform: no line ends are changed on the way out.
+io::byte_sink standard_binary_output() noexcept;
+
 // Always interactive; closing it does nothing (it may be needed after the
 // output is closed, to tell why that failed).
 io::byte_sink standard_error() noexcept;

@@ -3,6 +3,7 @@
 //
 // ORVANTIDE_LINE_END=crlf expects a carriage return before every line feed,
 // as a Windows text stream writes it.
+#include "expect_failure.hpp"
 #include "reference.hpp"
 #include "run_program.hpp"
 #include "text_difference.hpp"
@@ -19,6 +20,8 @@ namespace {
 using reference::GREETING;
 using reference::PROMPT;
 using reference::report;
+using testing::expect_failure;
+using testing::gives_linux_reasons;
 using testing::input_kind;
 using testing::output_kind;
 using testing::program_run;
@@ -311,27 +314,6 @@ TEST(ProgramStreams, RunsInASmallStack) {
 }
 
 // Failures of the streams: never reported as success, on every platform.
-// Each platform's C library gives its own reason; the Linux builds (native
-// and ARM) are held to theirs.
-bool gives_linux_reasons() {
-    const std::string target = testing::target_platform();
-    return target == "native" || target == "arm64" || target == "armhf";
-}
-
-// Expects exit status 1 and one line on standard error: `prefix` and, where
-// the platform gives it, `linux_reason`.
-void expect_failure(const testing::program_result& result, const std::string& prefix,
-                    const std::string& linux_reason, const std::string& what) {
-    EXPECT_EQ(result.runner_failure, "") << what;
-    EXPECT_EQ(result.exit_status, 1) << what;
-    EXPECT_TRUE(result.errors.starts_with(prefix) && result.errors.ends_with("\n") &&
-                result.errors.find('\n') == result.errors.size() - 1)
-        << what << ": " << result.errors;
-    if (gives_linux_reasons()) {
-        EXPECT_EQ(result.errors, prefix + linux_reason + "\n") << what;
-    }
-}
-
 const std::string READ_FAILURE = "orvantide: cannot read standard input: ";
 const std::string WRITE_FAILURE = "orvantide: cannot write standard output: ";
 

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvantide::reference {
 
@@ -204,6 +205,26 @@ inline feasts feasts_of(int year) {
     return f;
 }
 
+// The rows' names, in report order.
+inline const char* const FEAST_NAMES[18] = {"Epiphany (most dioceses)",
+                                            "Baptism of the Lord",
+                                            "Ash Wednesday",
+                                            "St. Joseph",
+                                            "Annunciation",
+                                            "Palm Sunday",
+                                            "Holy Thursday",
+                                            "Good Friday",
+                                            "Easter Sunday",
+                                            "Ascension Thursday (most dioceses)",
+                                            "Pentecost",
+                                            "Holy Trinity",
+                                            "Corpus Christi",
+                                            "Sacred Heart",
+                                            "Immaculate Heart of Mary",
+                                            "Advent I",
+                                            "Immaculate Conception",
+                                            "Holy Family"};
+
 // The report of `year` (or its rejection), as the documented format has it.
 inline std::string report(int year) {
     char line[128];
@@ -215,31 +236,13 @@ inline std::string report(int year) {
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     static const char* const weekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                            "Thursday", "Friday", "Saturday"};
-    static const char* const names[] = {"Epiphany (most dioceses)",
-                                        "Baptism of the Lord",
-                                        "Ash Wednesday",
-                                        "St. Joseph",
-                                        "Annunciation",
-                                        "Palm Sunday",
-                                        "Holy Thursday",
-                                        "Good Friday",
-                                        "Easter Sunday",
-                                        "Ascension Thursday (most dioceses)",
-                                        "Pentecost",
-                                        "Holy Trinity",
-                                        "Corpus Christi",
-                                        "Sacred Heart",
-                                        "Immaculate Heart of Mary",
-                                        "Advent I",
-                                        "Immaculate Conception",
-                                        "Holy Family"};
     const feasts f = feasts_of(year);
     std::string text;
     std::snprintf(line, sizeof line, "\n\nMovable Feasts for %04d (United States)\n", year);
     text += line;
     for (int row = 0; row < 18; ++row) {
         std::snprintf(line, sizeof line, "%s %d\t%s\n", months[f.rows[row].month - 1],
-                      f.rows[row].day, names[row]);
+                      f.rows[row].day, FEAST_NAMES[row]);
         text += line;
     }
     text += "\n";
@@ -304,6 +307,57 @@ inline std::string with_crlf(std::string_view text) {
         converted += c;
     }
     return converted;
+}
+
+// The calendar file's part of each row's UID, after the year.
+inline const char* const UID_KEYS[18] = {"epiphany-most-dioceses",
+                                         "baptism-of-the-lord",
+                                         "ash-wednesday",
+                                         "st-joseph",
+                                         "annunciation",
+                                         "palm-sunday",
+                                         "holy-thursday",
+                                         "good-friday",
+                                         "easter-sunday",
+                                         "ascension-thursday-most-dioceses",
+                                         "pentecost",
+                                         "holy-trinity",
+                                         "corpus-christi",
+                                         "sacred-heart",
+                                         "immaculate-heart-of-mary",
+                                         "advent-i",
+                                         "immaculate-conception",
+                                         "holy-family"};
+
+// The calendar file of `years` (ascending, each once, 1753..9999) as the
+// documented format has it, every event stamped `stamp`
+// ("YYYYMMDDTHHMMSSZ") and the PRODID naming `version`.
+inline std::string calendar_file(const std::vector<int>& years, const std::string& stamp,
+                                 const std::string& version) {
+    std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Orvantide//orvantide-ics " +
+                       version + "//EN\r\nCALSCALE:GREGORIAN\r\n" +
+                       "X-WR-CALNAME:Movable Feasts (United States)\r\n";
+    char line[128];
+    for (const int year : years) {
+        const feasts f = feasts_of(year);
+        for (int row = 0; row < 18; ++row) {
+            std::snprintf(line, sizeof line, "BEGIN:VEVENT\r\nUID:%04d-%s@orvantide\r\n", year,
+                          UID_KEYS[row]);
+            text += line;
+            text += "DTSTAMP:" + stamp + "\r\n";
+            std::snprintf(line, sizeof line, "DTSTART;VALUE=DATE:%04d%02d%02d\r\n", year,
+                          f.rows[row].month, f.rows[row].day);
+            text += line;
+            text += std::string("SUMMARY:") + FEAST_NAMES[row] + "\r\n";
+            if (row == 15 && year > 1967) {
+                std::snprintf(line, sizeof line, "DESCRIPTION:Advent I begins Year %c.\r\n",
+                              'A' + year % 3);
+                text += line;
+            }
+            text += "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
+        }
+    }
+    return text + "END:VCALENDAR\r\n";
 }
 
 } // namespace orvantide::reference

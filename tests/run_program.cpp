@@ -254,6 +254,14 @@ program_result run_program(const program_run& run) {
         if (!run.fault.empty() || run.count_calls) {
             preload_faults(run.fault, log);
         }
+        for (const std::string& change : run.environment) {
+            const auto equals = change.find('=');
+            if (equals == std::string::npos) {
+                ::unsetenv(change.c_str());
+            } else {
+                ::setenv(change.substr(0, equals).c_str(), change.c_str() + equals + 1, 1);
+            }
+        }
         switch (run.stdout_kind) {
         case output_kind::capture:
         case output_kind::drain:

@@ -39,6 +39,9 @@ struct program_run {
     std::vector<std::string> arguments{}; // after the program's own command
     long stack_limit_bytes = 0;           // 0: the limit the tests run with
     std::string wait_for{};               // for prompted_nonblocking_pipe
+    // Changes to the program's environment: "NAME=VALUE" sets a variable,
+    // a bare "NAME" removes it.
+    std::vector<std::string> environment{};
     // Native builds only: a fault the preloaded library puts into the
     // program's system calls (see faults.cpp), and whether it counts them.
     std::string fault{};

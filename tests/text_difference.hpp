@@ -2,6 +2,7 @@
 // a failure says where they first differ instead of printing megabytes.
 #pragma once
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -30,14 +31,21 @@ inline ::testing::AssertionResult same_text(const char* expected_name, const cha
     for (std::size_t i = 0; i < line_start; ++i) {
         line += expected[i] == '\n' ? 1 : 0;
     }
-    const std::string header = "Movable Feasts for ";
-    const auto year_at = expected.rfind(header, at);
+    // A report's header names its year, and so does each event's UID.
+    std::string header = "Movable Feasts for ";
+    auto year_at = expected.rfind(header, at);
+    if (year_at == std::string::npos) {
+        header = "UID:";
+        year_at = expected.rfind(header, at);
+    }
     const std::string year =
         year_at == std::string::npos
             ? "before the first report"
-            : "in the report of " + expected.substr(year_at + header.size(),
-                                                    expected.find(' ', year_at + header.size()) -
-                                                        year_at - header.size());
+            : "in the report of " +
+                  expected.substr(year_at + header.size(),
+                                  std::min(expected.find(' ', year_at + header.size()),
+                                           expected.find('-', year_at + header.size())) -
+                                      year_at - header.size());
     return ::testing::AssertionFailure()
            << actual_name << " differs from " << expected_name << " (" << actual.size()
            << " bytes, expected " << expected.size() << ") first at byte " << at << ", line "

@@ -1,0 +1,69 @@
+// The feasts as an iCalendar file (RFC 5545): one all-day event per report
+// row, for calendar apps to import or subscribe to.
+#pragma once
+
+#include "io/buffered_text.hpp"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace orvantide::calendar_file {
+
+// The years an iCalendar file can hold: its dates are Gregorian with four
+// digits, and the report's Easter is the Gregorian one from 1753 on.
+inline constexpr int FIRST_YEAR = 1753;
+inline constexpr int LAST_YEAR = 9999;
+
+// Lines longer than this many octets (line end aside) are folded.
+inline constexpr std::ptrdiff_t MAX_LINE_OCTETS = 75;
+
+// The longest value `put_content_line` takes, escaped.
+inline constexpr std::ptrdiff_t MAX_VALUE_SIZE = 256;
+
+// The room one content line needs, for a name of up to 32 octets and a value
+// of up to MAX_VALUE_SIZE, folded and with its line ends.
+inline constexpr std::ptrdiff_t MAX_CONTENT_LINE_SIZE = 2 * (32 + 1 + MAX_VALUE_SIZE);
+
+// Writes at `at` the content line "NAME:VALUE" ended by CRLF, folded into
+// lines of at most MAX_LINE_OCTETS octets, each continuation beginning with a
+// blank; a fold never splits a UTF-8 sequence. Returns the end of what it
+// wrote. `value` is written as it is: a text value is escaped first.
+// Preconditions: `name` at most 32 octets, `value` at most MAX_VALUE_SIZE,
+// room for MAX_CONTENT_LINE_SIZE bytes at `at`.
+char* put_content_line(char* at, std::string_view name, std::string_view value) noexcept;
+
+// A text value escaped as RFC 5545 has it: a backslash, semicolon or comma
+// after a backslash, a line feed as "\n", other control characters left out.
+// Writes at most `capacity` bytes at `escaped` and returns how many; what
+// does not fit is cut off, never half an escape.
+[[nodiscard]] std::ptrdiff_t escape_text(std::string_view text, char* escaped,
+                                         std::ptrdiff_t capacity) noexcept;
+
+// A UTC date and time as iCalendar writes it: "YYYYMMDDTHHMMSSZ".
+struct time_stamp {
+    std::array<char, 16> characters;
+
+    [[nodiscard]] std::string_view text() const noexcept {
+        return {characters.data(), characters.size()};
+    }
+};
+
+// The latest second a time stamp can show: the end of 9999.
+inline constexpr long long LAST_TIME_STAMP = 253402300799;
+
+// The time stamp of `seconds` since 1 January 1970, 00:00 UTC.
+// Precondition: 0 <= seconds <= LAST_TIME_STAMP.
+[[nodiscard]] time_stamp utc_time_stamp(long long seconds) noexcept;
+
+// The calendar's start, naming `version` of the program in its PRODID
+// (a version of up to 64 octets).
+void put_calendar_start(io::text_output& out, std::string_view version) noexcept;
+
+// The eighteen events of `year` (FIRST_YEAR..LAST_YEAR), in report order,
+// each stamped `stamp`.
+void put_year_events(io::text_output& out, int year, const time_stamp& stamp) noexcept;
+
+void put_calendar_end(io::text_output& out) noexcept;
+
+} // namespace orvantide::calendar_file

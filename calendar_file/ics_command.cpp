@@ -1,0 +1,197 @@
+#include "calendar_file/ics_command.hpp"
+
+#include "io/buffered_text.hpp"
+#include "io/characters.hpp"
+
+namespace orvantide::calendar_file {
+namespace {
+
+constexpr std::string_view PROGRAM = "orvantide-ics";
+
+constexpr std::string_view HELP =
+    "Usage: orvantide-ics YEAR|FIRST-LAST...\n"
+    "Writes the movable feasts of the years given, as kept in the United States,\n"
+    "to standard output as an iCalendar file: one all-day event for each feast.\n"
+    "\n"
+    "Years run from 1753 to 9999; FIRST-LAST stands for every year from FIRST to\n"
+    "LAST. The years are written in ascending order, each once.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Each event's DTSTAMP is the time of writing, or SOURCE_DATE_EPOCH (whole\n"
+    "seconds since 1970) when that is set.\n"
+    "Exit status: 0 when the file is written, 1 when it cannot be written,\n"
+    "2 for bad arguments.\n"
+    "\n"
+    "Example: orvantide-ics 2025-2035 2040 > feasts.ics\n";
+
+// What a bad argument says after it.
+constexpr std::string_view SEE_HELP = " (see orvantide-ics --help)\n";
+
+// Tells in one line what is wrong with `quoted`, which is shown as it was
+// given, shortened, with any byte that is not printable ASCII as '?', so
+// that the message stays one line of text.
+void report_bad(io::byte_sink diagnostics, std::string_view before, std::string_view quoted,
+                std::string_view after) noexcept {
+    char line[512];
+    io::text_output message = io::text_output_on(diagnostics, line, sizeof line);
+    io::put_text(message, PROGRAM);
+    io::put_text(message, ": ");
+    io::put_text(message, before);
+    constexpr std::size_t LONGEST_QUOTED = 64;
+    char shown[LONGEST_QUOTED];
+    const std::size_t size = quoted.size() < LONGEST_QUOTED ? quoted.size() : LONGEST_QUOTED;
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(quoted[i]);
+        shown[i] = byte >= 0x20 && byte < 0x7F ? quoted[i] : '?';
+    }
+    io::put_text(message, {shown, size});
+    if (quoted.size() > LONGEST_QUOTED) {
+        io::put_text(message, "...");
+    }
+    io::put_text(message, after);
+    io::put_text(message, SEE_HELP);
+    io::flush(message);
+}
+
+// A number of ASCII digits only, its value capped at `cap + 1` so that no
+// length of digits overflows. Returns false for anything else.
+bool parse_number(std::string_view text, long long cap, long long& value) noexcept {
+    if (text.empty()) {
+        return false;
+    }
+    value = 0;
+    for (const char c : text) {
+        if (!io::is_digit(c)) {
+            return false;
+        }
+        value = value * 10 + (c - '0');
+        if (value > cap) {
+            value = cap + 1;
+        }
+    }
+    return true;
+}
+
+constexpr bool in_range(long long year) noexcept {
+    return year >= FIRST_YEAR && year <= LAST_YEAR;
+}
+
+// Adds the years of one argument, YEAR or FIRST-LAST, to `years`; says what
+// is wrong with it and returns false when it is not one of those.
+bool add_years(std::string_view argument, ics_buffers& buffers,
+               io::byte_sink diagnostics) noexcept {
+    const std::size_t dash = argument.find('-');
+    long long first = 0;
+    long long last = 0;
+    const bool well_formed = dash == std::string_view::npos
+                                 ? parse_number(argument, LAST_YEAR, first)
+                                 : parse_number(argument.substr(0, dash), LAST_YEAR, first) &&
+                                       parse_number(argument.substr(dash + 1), LAST_YEAR, last);
+    if (!well_formed) {
+        report_bad(diagnostics, "'", argument, "' is not a year or a range of years");
+        return false;
+    }
+    if (dash == std::string_view::npos) {
+        last = first;
+    }
+    if (!in_range(first) || !in_range(last)) {
+        report_bad(diagnostics, "'", argument, "' is not a year from 1753 to 9999");
+        return false;
+    }
+    if (last < first) {
+        report_bad(diagnostics, "the range '", argument, "' ends before it starts");
+        return false;
+    }
+    for (long long year = first; year <= last; ++year) {
+        buffers.years.set(static_cast<std::size_t>(year - FIRST_YEAR));
+    }
+    return true;
+}
+
+// Writes `text` to `output` and closes it; the exit status.
+int write_and_close(io::text_output& out, std::string_view text,
+                    io::byte_sink diagnostics) noexcept {
+    io::put_text(out, text);
+    if (!io::flush_and_close(out)) {
+        io::report_failure(diagnostics, PROGRAM, "write", out.sink.name, out.error);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
+                    io::byte_sink diagnostics, ics_buffers& buffers) noexcept {
+    buffers.years.reset();
+    io::text_output out = io::text_output_on(output, buffers.output.data(), buffers.output.size());
+
+    // The options first, wherever they stand, as far as a lone "--"; the
+    // first of them decides.
+    bool options_end = false;
+    for (const char* argument : invocation.arguments) {
+        const std::string_view word = argument;
+        if (options_end || word.size() < 2 || word[0] != '-') {
+            continue;
+        }
+        if (word == "--") {
+            options_end = true;
+        } else if (word == "--help") {
+            return write_and_close(out, HELP, diagnostics);
+        } else if (word == "--version") {
+            io::put_text(out, PROGRAM);
+            io::put_text(out, " ");
+            io::put_text(out, invocation.version.substr(0, 64));
+            return write_and_close(out, "\n", diagnostics);
+        } else {
+            report_bad(diagnostics, "unknown option '", word, "'");
+            return 2;
+        }
+    }
+
+    options_end = false;
+    bool any_year = false;
+    for (const char* argument : invocation.arguments) {
+        const std::string_view word = argument;
+        if (!options_end && word == "--") {
+            options_end = true;
+            continue;
+        }
+        if (!add_years(word, buffers, diagnostics)) {
+            return 2;
+        }
+        any_year = true;
+    }
+    if (!any_year) {
+        report_bad(diagnostics, "no year given", {}, "");
+        return 2;
+    }
+
+    long long stamp_seconds = invocation.now;
+    if (invocation.source_date_epoch != nullptr) {
+        const std::string_view epoch = invocation.source_date_epoch;
+        if (!parse_number(epoch, LAST_TIME_STAMP, stamp_seconds) ||
+            stamp_seconds > LAST_TIME_STAMP) {
+            report_bad(diagnostics, "SOURCE_DATE_EPOCH '", epoch,
+                       "' is not a whole number of seconds from 1970 to 9999");
+            return 2;
+        }
+    }
+    // A clock outside what a time stamp can show gives the nearest it can.
+    stamp_seconds = stamp_seconds < 0 ? 0 : stamp_seconds;
+    stamp_seconds = stamp_seconds > LAST_TIME_STAMP ? LAST_TIME_STAMP : stamp_seconds;
+    const time_stamp stamp = utc_time_stamp(stamp_seconds);
+
+    put_calendar_start(out, invocation.version);
+    for (int year = FIRST_YEAR; year <= LAST_YEAR && out.error == 0; ++year) {
+        if (buffers.years.test(static_cast<std::size_t>(year - FIRST_YEAR))) {
+            put_year_events(out, year, stamp);
+        }
+    }
+    put_calendar_end(out);
+    return write_and_close(out, {}, diagnostics);
+}
+
+} // namespace orvantide::calendar_file

@@ -1,0 +1,241 @@
+// orvantide-ics, run as a user or a script runs it: arguments in, exact
+// bytes, messages and exit status out, against the tests' own account of the
+// calendar file.
+#include "expect_failure.hpp"
+#include "reference.hpp"
+#include "run_program.hpp"
+#include "text_difference.hpp"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace orvantide {
+namespace {
+
+using testing::output_kind;
+using testing::program_result;
+using testing::run_program;
+using testing::same_text;
+
+const std::string PROGRAM = "orvantide-ics";
+const std::string VERSION = ORVANTIDE_VERSION;
+
+// 13 February 2009, 23:31:30 UTC.
+const std::string EPOCH = "SOURCE_DATE_EPOCH=1234567890";
+const std::string STAMP = "20090213T233130Z";
+
+program_result run_ics(std::vector<std::string> arguments,
+                       std::vector<std::string> environment = {EPOCH},
+                       output_kind stdout_kind = output_kind::capture) {
+    return run_program({.program = PROGRAM,
+                        .stdout_kind = stdout_kind,
+                        .arguments = std::move(arguments),
+                        .environment = std::move(environment)});
+}
+
+std::vector<int> years(int first, int last) {
+    std::vector<int> all(static_cast<std::size_t>(last - first + 1));
+    std::iota(all.begin(), all.end(), first);
+    return all;
+}
+
+std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::string calendar(const std::vector<int>& of, const std::string& stamp = STAMP) {
+    return reference::calendar_file(of, stamp, VERSION);
+}
+
+const std::string HELP =
+    "Usage: orvantide-ics YEAR|FIRST-LAST...\n"
+    "Writes the movable feasts of the years given, as kept in the United States,\n"
+    "to standard output as an iCalendar file: one all-day event for each feast.\n"
+    "\n"
+    "Years run from 1753 to 9999; FIRST-LAST stands for every year from FIRST to\n"
+    "LAST. The years are written in ascending order, each once.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Each event's DTSTAMP is the time of writing, or SOURCE_DATE_EPOCH (whole\n"
+    "seconds since 1970) when that is set.\n"
+    "Exit status: 0 when the file is written, 1 when it cannot be written,\n"
+    "2 for bad arguments.\n"
+    "\n"
+    "Example: orvantide-ics 2025-2035 2040 > feasts.ics\n";
+
+struct good_case {
+    std::vector<std::string> arguments;
+    std::string output;
+    std::string epoch = EPOCH;
+};
+
+TEST(CalendarFileArguments, GoodArgumentsWriteTheirOutput) {
+    const std::string eleven_and_one = calendar(years(2025, 2035) + std::vector{2040});
+    const good_case cases[] = {
+        {{"2027"}, calendar({2027})},
+        {{"2025-2035", "2040"}, eleven_and_one},
+        {{"2040", "2030", "2025-2035", "2030-2030", "2040"}, eleven_and_one},
+        {{"1753"}, calendar({1753})},
+        {{"9999-9999"}, calendar({9999})},
+        {{"1967-1968"}, calendar({1967, 1968})},
+        {{"002027"}, calendar({2027})},
+        {{"--", "2027"}, calendar({2027})},
+        {{"2027"}, calendar({2027}, "99991231T235959Z"), "SOURCE_DATE_EPOCH=253402300799"},
+        {{"2027"}, calendar({2027}, "19700101T000000Z"), "SOURCE_DATE_EPOCH=0"},
+        {{"--help"}, HELP},
+        {{"2027", "--help", "--version"}, HELP},
+        {{"--version"}, "orvantide-ics " + VERSION + "\n"},
+        {{"--version", "--bad"}, "orvantide-ics " + VERSION + "\n"},
+        {{"--help"}, HELP, "SOURCE_DATE_EPOCH=never"},
+    };
+    for (const auto& [arguments, output, epoch] : cases) {
+        const std::string what = ::testing::PrintToString(arguments) + " " + epoch;
+        const auto result = run_ics(arguments, {epoch});
+        EXPECT_EQ(result.runner_failure, "") << what;
+        EXPECT_EQ(result.exit_status, 0) << what;
+        EXPECT_PRED_FORMAT2(same_text, output, result.output) << what;
+        EXPECT_EQ(result.errors, "") << what;
+    }
+}
+
+struct bad_case {
+    std::vector<std::string> arguments;
+    std::string message; // between "orvantide-ics: " and " (see ...)"
+    std::string epoch = EPOCH;
+};
+
+TEST(CalendarFileArguments, BadArgumentsAreRefusedInOneLine) {
+    const bad_case cases[] = {
+        {{}, "no year given"},
+        {{"--"}, "no year given"},
+        {{"1752"}, "'1752' is not a year from 1753 to 9999"},
+        {{"10000"}, "'10000' is not a year from 1753 to 9999"},
+        {{"0"}, "'0' is not a year from 1753 to 9999"},
+        {{"99999999999999999999999"}, "'99999999999999999999999' is not a year from 1753 to 9999"},
+        {{"1752-1760"}, "'1752-1760' is not a year from 1753 to 9999"},
+        {{"9990-10000"}, "'9990-10000' is not a year from 1753 to 9999"},
+        {{"2027", "1000"}, "'1000' is not a year from 1753 to 9999"},
+        {{"2030-2029"}, "the range '2030-2029' ends before it starts"},
+        {{"2027x"}, "'2027x' is not a year or a range of years"},
+        {{""}, "'' is not a year or a range of years"},
+        {{"-"}, "'-' is not a year or a range of years"},
+        {{"2020-"}, "'2020-' is not a year or a range of years"},
+        {{"2020--2025"}, "'2020--2025' is not a year or a range of years"},
+        {{"+2027"}, "'+2027' is not a year or a range of years"},
+        {{"2 027"}, "'2 027' is not a year or a range of years"},
+        {{"20\n27"}, "'20?27' is not a year or a range of years"},
+        {{"\xd9\xa2\xd9\xa0"}, "'\?\?\?\?' is not a year or a range of years"},
+        {{"--", "--help"}, "'--help' is not a year or a range of years"},
+        {{std::string(70, 'x')},
+         "'" + std::string(64, 'x') + "...' is not a year or a range of years"},
+        {{"--foo", "--help"}, "unknown option '--foo'"},
+        {{"2027", "-h"}, "unknown option '-h'"},
+        {{"-2027"}, "unknown option '-2027'"},
+        {{"2027"},
+         "SOURCE_DATE_EPOCH '1.5' is not a whole number of seconds from 1970 to 9999",
+         "SOURCE_DATE_EPOCH=1.5"},
+        {{"2027"},
+         "SOURCE_DATE_EPOCH '' is not a whole number of seconds from 1970 to 9999",
+         "SOURCE_DATE_EPOCH="},
+        {{"2027"},
+         "SOURCE_DATE_EPOCH '-1' is not a whole number of seconds from 1970 to 9999",
+         "SOURCE_DATE_EPOCH=-1"},
+        {{"2027"},
+         "SOURCE_DATE_EPOCH '253402300800' is not a whole number of seconds from 1970 to 9999",
+         "SOURCE_DATE_EPOCH=253402300800"},
+    };
+    for (const auto& [arguments, message, epoch] : cases) {
+        const std::string what = ::testing::PrintToString(arguments) + " " + epoch;
+        const auto result = run_ics(arguments, {epoch});
+        EXPECT_EQ(result.runner_failure, "") << what;
+        EXPECT_EQ(result.exit_status, 2) << what;
+        EXPECT_EQ(result.output, "") << what;
+        EXPECT_EQ(result.errors, "orvantide-ics: " + message + " (see orvantide-ics --help)\n")
+            << what;
+    }
+}
+
+// Every year a calendar file can hold, against the tests' own reference:
+// every date, name, letter and line, with CR LF line ends on every platform.
+TEST(CalendarFile, EveryYearAsTheReferenceHasIt) {
+    const auto result = run_ics({"1753-9999"});
+    EXPECT_EQ(result.runner_failure, "");
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_PRED_FORMAT2(same_text, calendar(years(1753, 9999)), result.output);
+    EXPECT_EQ(result.errors, "");
+}
+
+// The form RFC 5545 asks for, whatever the years: every line ended by CR LF
+// and at most 75 octets long.
+TEST(CalendarFile, LinesEndInCrLfAndFitSeventyFiveOctets) {
+    const auto result = run_ics({"1753-1760", "2000-2100", "9990-9999"});
+    ASSERT_EQ(result.exit_status, 0);
+    std::size_t start = 0;
+    std::size_t lines = 0;
+    while (start < result.output.size()) {
+        const auto end = result.output.find("\r\n", start);
+        ASSERT_NE(end, std::string::npos) << "an unended line at byte " << start;
+        ASSERT_LE(end - start, 75U) << result.output.substr(start, end - start);
+        ASSERT_EQ(result.output.find('\n', start), end + 1) << "a bare line feed";
+        ++lines;
+        start = end + 2;
+    }
+    EXPECT_GT(lines, 0U);
+}
+
+// The same arguments under one SOURCE_DATE_EPOCH give the same bytes;
+// without it the stamp is the time of writing.
+TEST(CalendarFile, SameBytesUnderOneEpochAndTheClockWithout) {
+    const auto first = run_ics({"2025-2035"});
+    const auto second = run_ics({"2025-2035"});
+    EXPECT_EQ(first.exit_status, 0);
+    EXPECT_EQ(first.output, second.output);
+
+    using namespace std::chrono;
+    const auto stamp_of = [](sys_seconds when) {
+        const auto day = floor<days>(when);
+        const year_month_day date{day};
+        const hh_mm_ss time{when - day};
+        char text[64];
+        std::snprintf(text, sizeof text, "%04d%02u%02uT%02ld%02ld%02lldZ", int(date.year()),
+                      unsigned(date.month()), unsigned(date.day()), long(time.hours().count()),
+                      long(time.minutes().count()), static_cast<long long>(time.seconds().count()));
+        return std::string(text);
+    };
+    const auto before = floor<seconds>(system_clock::now());
+    const auto result = run_ics({"2027"}, {"SOURCE_DATE_EPOCH"});
+    const auto after = floor<seconds>(system_clock::now());
+    ASSERT_EQ(result.exit_status, 0);
+    const auto at = result.output.find("DTSTAMP:");
+    ASSERT_NE(at, std::string::npos);
+    const std::string stamp = result.output.substr(at + 8, 16);
+    EXPECT_TRUE(stamp_of(before) <= stamp && stamp <= stamp_of(after))
+        << stamp << " not from " << stamp_of(before) << " to " << stamp_of(after);
+    EXPECT_PRED_FORMAT2(same_text, calendar({2027}, stamp), result.output);
+}
+
+const std::string WRITE_FAILURE = "orvantide-ics: cannot write standard output: ";
+
+TEST(CalendarFileFailures, UnwritableOutputFailsWithAMessage) {
+    struct case_t {
+        output_kind kind;
+        const char* reason;
+    };
+    for (const auto [kind, reason] : {case_t{output_kind::full_device, "No space left on device"},
+                                      {output_kind::closed, "Bad file descriptor"}}) {
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{"2027"}, {"1753-9999"}, {"--help"}, {"--version"}}) {
+            testing::expect_failure(run_ics(arguments, {EPOCH}, kind), WRITE_FAILURE, reason,
+                                    reason + (" " + arguments[0]));
+        }
+    }
+}
+
+} // namespace
+} // namespace orvantide
