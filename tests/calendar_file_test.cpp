@@ -1,7 +1,8 @@
 // orvantide-ics, run as a user or a script runs it: arguments in, exact
 // bytes, messages and exit status out, against the tests' own account of the
-// calendar file.
-#include "expect_failure.hpp"
+// calendar file. Its output is the same bytes on every platform; its
+// messages go to a text stream.
+#include "program_expectations.hpp"
 #include "reference.hpp"
 #include "run_program.hpp"
 #include "text_difference.hpp"
@@ -15,6 +16,7 @@
 namespace orvantide {
 namespace {
 
+using testing::as_written;
 using testing::output_kind;
 using testing::program_result;
 using testing::run_program;
@@ -130,7 +132,7 @@ TEST(CalendarFileArguments, BadArgumentsAreRefusedInOneLine) {
         {{"+2027"}, "'+2027' is not a year or a range of years"},
         {{"2 027"}, "'2 027' is not a year or a range of years"},
         {{"20\n27"}, "'20?27' is not a year or a range of years"},
-        {{"\xd9\xa2\xd9\xa0"}, "'\?\?\?\?' is not a year or a range of years"},
+        {{"\x1b[31m2027"}, "'?[31m2027' is not a year or a range of years"}, // no escapes
         {{"--", "--help"}, "'--help' is not a year or a range of years"},
         {{std::string(70, 'x')},
          "'" + std::string(64, 'x') + "...' is not a year or a range of years"},
@@ -156,7 +158,8 @@ TEST(CalendarFileArguments, BadArgumentsAreRefusedInOneLine) {
         EXPECT_EQ(result.runner_failure, "") << what;
         EXPECT_EQ(result.exit_status, 2) << what;
         EXPECT_EQ(result.output, "") << what;
-        EXPECT_EQ(result.errors, "orvantide-ics: " + message + " (see orvantide-ics --help)\n")
+        EXPECT_EQ(result.errors,
+                  as_written("orvantide-ics: " + message + " (see orvantide-ics --help)\n"))
             << what;
     }
 }

@@ -1,9 +1,6 @@
 // The built program, run as a user or a script runs it: bytes in, exact bytes
 // and exit status out, compared with the tests' own account of the dialogue.
-//
-// ORVANTIDE_LINE_END=crlf expects a carriage return before every line feed,
-// as a Windows text stream writes it.
-#include "expect_failure.hpp"
+#include "program_expectations.hpp"
 #include "reference.hpp"
 #include "run_program.hpp"
 #include "text_difference.hpp"
@@ -20,6 +17,7 @@ namespace {
 using reference::GREETING;
 using reference::PROMPT;
 using reference::report;
+using testing::as_written;
 using testing::expect_failure;
 using testing::gives_linux_reasons;
 using testing::input_kind;
@@ -27,13 +25,6 @@ using testing::output_kind;
 using testing::program_run;
 using testing::run_program;
 using testing::same_text;
-
-// What the program writes for `text` on this platform.
-std::string as_written(const std::string& text) {
-    const char* line_end = std::getenv("ORVANTIDE_LINE_END");
-    return line_end != nullptr && std::string(line_end) == "crlf" ? reference::with_crlf(text)
-                                                                  : text;
-}
 
 // Runs the program on `input` and expects exit status 0, nothing on standard
 // error and exactly `output` after the greeting.

@@ -4,8 +4,11 @@
 It types a table of lines and checks after each that the transcript is what
 the console program prints for the same input, with each line echoed after
 the prompt it answered; that the field is disabled once the dialogue has
-ended and the page offers to start again; and that the page requested no
-resource of any kind. It saves screenshots to look at.
+ended and the page offers to start again, below the earlier dialogue; that
+"Save to calendar" downloads the bytes orvantide-ics writes for the years
+shown (their time stamps aside) and says which years it left out; and that
+the page requested no resource of any kind. It saves screenshots to look
+at. orvantide-ics is taken from beside PROGRAM.
 
     page_test.py PAGE PROGRAM SCREENSHOT_FOLDER
 """
@@ -16,6 +19,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -67,6 +71,31 @@ def expected_transcripts(program, lines):
     return transcripts
 
 
+def without_stamps(data):
+    """A calendar file's bytes without its DTSTAMP lines, the time of writing."""
+    return b"".join(line for line in data.splitlines(keepends=True)
+                    if not line.startswith(b"DTSTAMP:"))
+
+
+def check_saved_file(check, downloads, ics_program, years):
+    """The file the page saved holds what orvantide-ics writes for `years`."""
+    path = os.path.join(downloads, "movable-feasts.ics")
+    deadline = time.monotonic() + 10
+    while not os.path.exists(path) and time.monotonic() < deadline:
+        time.sleep(0.1)
+    time.sleep(0.3)  # the browser renames the file once it is complete
+    if not os.path.exists(path):
+        check(False, f"the page saved movable-feasts.ics: {os.listdir(downloads)}")
+        return
+    with open(path, "rb") as saved_file:
+        data = saved_file.read()
+    expected = subprocess.run([ics_program, *years], capture_output=True, timeout=60,
+                              check=True).stdout
+    check(without_stamps(data) == without_stamps(expected) and data.count(b"DTSTAMP:") ==
+          18 * len(years), f"the saved file is what orvantide-ics writes for {years}, "
+          f"time stamps aside: {len(data)} bytes, expected {len(expected)}")
+
+
 def start_browser(profile):
     options = webdriver.ChromeOptions()
     options.binary_location = find_browser()
@@ -101,9 +130,14 @@ def main():
         # can be entered while it still compiles.
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
             const compile = WebAssembly.compile;
+            const held = [];
             WebAssembly.compile = (bytes) => new Promise((resolve) => {
-                window.releaseModule = () => resolve(compile(bytes));
+                held.push(() => resolve(compile(bytes)));
+                window.releaseModule = () => held.forEach((release) => release());
             });"""})
+        downloads = tempfile.mkdtemp(prefix="orvantide-downloads-")
+        driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                               {"behavior": "allow", "downloadPath": downloads})
         driver.get(page_url)
         transcript = lambda: driver.execute_script(
             "return document.getElementById('transcript').textContent")
@@ -113,6 +147,8 @@ def main():
             " : null")
         field = driver.find_element(By.ID, "input")
         restart = driver.find_element(By.ID, "restart")
+        save = driver.find_element(By.ID, "save")
+        saved = lambda: driver.find_element(By.ID, "saved").text
         WebDriverWait(driver, 10).until(
             lambda _: driver.execute_script("return typeof window.releaseModule === 'function'"))
         field.send_keys("2008" + Keys.ENTER)
@@ -120,9 +156,16 @@ def main():
               and field.get_attribute("value") == "2008",
               "before the module is ready, Enter does nothing")
         driver.execute_script("window.releaseModule()")
+        WebDriverWait(driver, 10).until(lambda _: transcript() != "")
+        save.click()
+        check(saved() == "No feasts are shown yet: enter a year first." and not os.listdir(downloads),
+              f"before any report, Save to calendar saves nothing and says why: {saved()!r}")
+        field.click()
         overflowed = False
+        earlier = ""
         for number, (lines, ends) in enumerate(SESSIONS, start=1):
-            expected = expected_transcripts(program, lines)
+            # Each fresh dialogue starts below the earlier ones.
+            expected = [earlier + text for text in expected_transcripts(program, lines)]
             if number > 1:
                 restart.click()
             WebDriverWait(driver, 10).until(lambda _: transcript() == expected[0])
@@ -145,9 +188,19 @@ def main():
             check(restart.is_displayed() == ends,
                   f"session {number}: the page {'offers' if ends else 'does not offer'} to start again")
             driver.save_screenshot(os.path.join(screenshots, f"page-session-{number}.png"))
+            earlier = transcript()
             if not ends:
                 break
         check(overflowed, "the transcript grew past its box, so its scrolling was checked")
+
+        # The years shown: 2008, 1999, 2000, 12345, 12345 and 6, 7, 33; 2024;
+        # 99999, 1.
+        save.click()
+        check_saved_file(check, downloads, os.path.join(os.path.dirname(program), "orvantide-ics"),
+                         ["1999", "2000", "2008", "2024"])
+        check(saved() == "Saved movable-feasts.ics with 1999-2000, 2008 and 2024; left out 1, 6-7, "
+                         "33, 12345 and 99999: a calendar file holds only the years 1753 to 9999.",
+              f"the page says what it saved and which years it left out: {saved()!r}")
         driver.set_window_size(390, 844)
         driver.save_screenshot(os.path.join(screenshots, "page-phone.png"))
         driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
@@ -163,7 +216,9 @@ def main():
             if (message["method"] == "Network.requestWillBeSent"
                     and not message["params"].get("documentURL", "").startswith("chrome://")):
                 requested.append(message["params"]["request"]["url"])
-        others = [url for url in requested if url != page_url and not url.startswith("data:")]
+        # A download made in the page is no resource from elsewhere.
+        others = [url for url in requested
+                  if url != page_url and not url.startswith(("data:", "blob:"))]
         check(requested.count(page_url) >= 1 and not others,
               f"the page requested nothing but itself: {others}")
         resources = driver.execute_script(
@@ -172,6 +227,7 @@ def main():
     finally:
         driver.quit()
         shutil.rmtree(profile, ignore_errors=True)
+        shutil.rmtree(downloads, ignore_errors=True)
     print(f"{checks - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
 

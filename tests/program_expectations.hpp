@@ -1,13 +1,25 @@
-// What every failure of a program's streams must look like, on every
-// platform: never reported as success.
+// What the built programs write on each platform, and what every failure of
+// their streams must look like: never reported as success.
+//
+// ORVANTIDE_LINE_END=crlf expects a carriage return before every line feed
+// of a text stream, as Windows writes it.
 #pragma once
 
+#include "reference.hpp"
 #include "run_program.hpp"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace orvantide::testing {
+
+// What a program writes for `text` on a text stream of this platform.
+inline std::string as_written(const std::string& text) {
+    const char* line_end = std::getenv("ORVANTIDE_LINE_END");
+    return line_end != nullptr && std::string(line_end) == "crlf" ? reference::with_crlf(text)
+                                                                  : text;
+}
 
 // Each platform's C library gives its own reason; the Linux builds (native
 // and ARM) are held to theirs.
