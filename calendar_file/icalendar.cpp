@@ -81,8 +81,25 @@ constexpr bool row_keys_differ() noexcept {
 static_assert(row_keys_differ());
 static_assert(ROW_KEYS[ROW_ST_JOSEPH].text() == "st-joseph");
 
-// The room one event needs: eight content lines at most.
-constexpr std::ptrdiff_t MAX_EVENT_SIZE = 8 * MAX_CONTENT_LINE_SIZE;
+// An event's placeholders are filled in at fixed places: no line of an
+// event is long enough to be folded, and every event fits its template.
+constexpr bool events_fit() noexcept {
+    for (int row = 0; row < FEAST_COUNT; ++row) {
+        const std::ptrdiff_t uid_line = 4 + 5 + ROW_KEYS[row].text().size() + 10;
+        const std::ptrdiff_t summary_line = 8 + FEAST_NAMES[row].size();
+        if (uid_line > MAX_LINE_OCTETS || summary_line > MAX_LINE_OCTETS ||
+            14 + (uid_line + 2) + 26 + 29 + (summary_line + 2) + 37 + 22 + 12 > MAX_EVENT_SIZE) {
+            return false;
+        }
+        for (const char c : FEAST_NAMES[row]) {
+            if (c == '\\' || c == ';' || c == ',' || c == '\n') {
+                return false; // an escape would lengthen the line
+            }
+        }
+    }
+    return true;
+}
+static_assert(events_fit());
 
 // Writes the content line NAME:TEXT, `text` escaped first.
 char* put_text_line(char* at, std::string_view name, std::string_view text) noexcept {
@@ -181,35 +198,58 @@ void put_calendar_start(io::text_output& out, std::string_view version) noexcept
     commit(out, at);
 }
 
-void put_year_events(io::text_output& out, int year, const time_stamp& stamp) noexcept {
-    const feast_year computed = compute_feast_year(year);
-    for (int row = 0; row < FEAST_COUNT; ++row) {
-        char* at = reserve(out, MAX_EVENT_SIZE);
-        at = put_content_line(at, "BEGIN", "VEVENT");
+void prepare_events(event_templates& templates, const time_stamp& stamp) noexcept {
+    for (int index = 0; index <= FEAST_COUNT; ++index) {
+        const int row = index < FEAST_COUNT ? index : ROW_ADVENT_I;
+        char* const start = templates.texts[index].data();
+        event_template& event = templates.events[index];
+        char* at = put_content_line(start, "BEGIN", "VEVENT");
 
         char uid[64];
-        char* end = put_digits(uid, year, 4);
-        *end++ = '-';
+        char* end = put(uid, "0000-");
         end = put(end, ROW_KEYS[row].text());
         end = put(end, "@orvantide");
+        event.uid_year_at = at - start + std::ptrdiff_t{std::string_view("UID:").size()};
         at = put_content_line(at, "UID", {uid, static_cast<std::size_t>(end - uid)});
         at = put_content_line(at, "DTSTAMP", stamp.text());
-
-        char date[8];
-        put_digits(put_digits(put_digits(date, year, 4), computed.rows[row].month, 2),
-                   computed.rows[row].day, 2);
-        at = put_content_line(at, "DTSTART;VALUE=DATE", {date, sizeof date});
+        event.start_date_at =
+            at - start + std::ptrdiff_t{std::string_view("DTSTART;VALUE=DATE:").size()};
+        at = put_content_line(at, "DTSTART;VALUE=DATE", "00000000");
         at = put_text_line(at, "SUMMARY", FEAST_NAMES[row]);
-        if (row == ROW_ADVENT_I && computed.has_letters) {
-            char description[] = "Advent I begins Year ?.";
-            description[sizeof description - 3] = computed.advent_begins;
-            at = put_text_line(at, "DESCRIPTION", description);
+        event.letter_at = -1;
+        if (index == FEAST_COUNT) {
+            constexpr std::string_view DESCRIPTION = "Advent I begins Year ?.";
+            event.letter_at = at - start + std::ptrdiff_t{std::string_view("DESCRIPTION:").size()} +
+                              std::ptrdiff_t{DESCRIPTION.size()} - 2;
+            at = put_text_line(at, "DESCRIPTION", DESCRIPTION);
         }
         // A feast does not make anyone busy.
         at = put_content_line(at, "TRANSP", "TRANSPARENT");
         at = put_content_line(at, "END", "VEVENT");
-        commit(out, at);
+        event.size = at - start;
     }
+}
+
+void put_year_events(io::text_output& out, int year, const event_templates& templates) noexcept {
+    const feast_year computed = compute_feast_year(year);
+    char digits[4];
+    put_digits(digits, year, 4);
+    char* at = reserve(out, FEAST_COUNT * MAX_EVENT_SIZE);
+    for (int row = 0; row < FEAST_COUNT; ++row) {
+        const bool lettered = row == ROW_ADVENT_I && computed.has_letters;
+        const int index = lettered ? FEAST_COUNT : row;
+        const event_template& event = templates.events[index];
+        const char* text = templates.texts[index].data();
+        at = std::copy(text, text + event.size, at);
+        char* const written = at - event.size;
+        std::copy(digits, digits + 4, written + event.uid_year_at);
+        char* date = std::copy(digits, digits + 4, written + event.start_date_at);
+        put_digits(put_digits(date, computed.rows[row].month, 2), computed.rows[row].day, 2);
+        if (lettered) {
+            written[event.letter_at] = computed.advent_begins;
+        }
+    }
+    commit(out, at);
 }
 
 void put_calendar_end(io::text_output& out) noexcept {

@@ -2,6 +2,7 @@
 // row, for calendar apps to import or subscribe to.
 #pragma once
 
+#include "feast_report/feast_table.hpp"
 #include "io/buffered_text.hpp"
 
 #include <array>
@@ -60,9 +61,28 @@ inline constexpr long long LAST_TIME_STAMP = 253402300799;
 // (a version of up to 64 octets).
 void put_calendar_start(io::text_output& out, std::string_view version) noexcept;
 
-// The eighteen events of `year` (FIRST_YEAR..LAST_YEAR), in report order,
-// each stamped `stamp`.
-void put_year_events(io::text_output& out, int year, const time_stamp& stamp) noexcept;
+// The text of each row's event with its year, date and letter left open,
+// written once for all the years of a file: an event is then a copy and
+// thirteen digits and letters filled in, so that a file of thousands of
+// years costs little more than its bytes.
+struct event_template {
+    std::ptrdiff_t size;
+    std::ptrdiff_t uid_year_at;   // four digits
+    std::ptrdiff_t start_date_at; // eight digits: year, month, day
+    std::ptrdiff_t letter_at;     // Advent I's letter, or -1 for none
+};
+inline constexpr std::ptrdiff_t MAX_EVENT_SIZE = 512;
+struct event_templates {
+    // Each row's event; Advent I's once more at the end, with its letter.
+    std::array<event_template, FEAST_COUNT + 1> events;
+    std::array<std::array<char, MAX_EVENT_SIZE>, FEAST_COUNT + 1> texts;
+};
+
+// The events of every year, stamped `stamp`.
+void prepare_events(event_templates& templates, const time_stamp& stamp) noexcept;
+
+// The eighteen events of `year` (FIRST_YEAR..LAST_YEAR), in report order.
+void put_year_events(io::text_output& out, int year, const event_templates& templates) noexcept;
 
 void put_calendar_end(io::text_output& out) noexcept;
 

@@ -182,12 +182,12 @@ int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
     // A clock outside what a time stamp can show gives the nearest it can.
     stamp_seconds = stamp_seconds < 0 ? 0 : stamp_seconds;
     stamp_seconds = stamp_seconds > LAST_TIME_STAMP ? LAST_TIME_STAMP : stamp_seconds;
-    const time_stamp stamp = utc_time_stamp(stamp_seconds);
+    prepare_events(buffers.events, utc_time_stamp(stamp_seconds));
 
     put_calendar_start(out, invocation.version);
     for (int year = FIRST_YEAR; year <= LAST_YEAR && out.error == 0; ++year) {
         if (buffers.years.test(static_cast<std::size_t>(year - FIRST_YEAR))) {
-            put_year_events(out, year, stamp);
+            put_year_events(out, year, buffers.events);
         }
     }
     put_calendar_end(out);

@@ -13,12 +13,14 @@
 namespace orvantide::calendar_file {
 
 // The command's buffers, owned by whoever runs it (the entry keeps them in
-// static storage): the output in blocks of what a pipe holds, and the years
-// asked for, one bit each.
+// static storage): the output in blocks of what a pipe holds, the years
+// asked for, one bit each, and the events' templates.
 struct ics_buffers {
     std::array<char, 64 * 1024> output;
     std::bitset<LAST_YEAR - FIRST_YEAR + 1> years;
+    event_templates events;
 };
+static_assert(FEAST_COUNT * MAX_EVENT_SIZE <= std::tuple_size_v<decltype(ics_buffers::output)>);
 
 // What the command is run with, besides its streams.
 struct ics_invocation {

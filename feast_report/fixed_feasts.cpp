@@ -1,9 +1,5 @@
 #include "feast_report/fixed_feasts.hpp"
 
-#include "calendar/civil_calendar.hpp"
-
-#include <cstdlib>
-
 namespace orvantide {
 namespace {
 
@@ -23,19 +19,6 @@ constexpr int off_sunday(int day, int month, int year) noexcept {
 }
 
 } // namespace
-
-void store_row(feast_date& row, int ordinal, int year) noexcept {
-    feast_date placed{};
-    const bool in_year = month_day_of(ordinal, year, placed.day, placed.month) && placed.day >= 1;
-#if defined(ORVANTIDE_CHECKED) || !defined(NDEBUG)
-    if (!in_year) {
-        std::abort();
-    }
-#endif
-    if (in_year) {
-        row = placed;
-    }
-}
 
 void place_fixed_feasts(int year, int easter, int christmas, int christmas_weekday,
                         feast_rows& rows) noexcept {

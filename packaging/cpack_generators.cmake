@@ -3,14 +3,18 @@
 if(CPACK_GENERATOR STREQUAL "DEB")
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
     # A cross-built package depends on the C library from the newest symbol
-    # version the program needs, as dpkg-shlibdeps would say natively.
-    if(CPACK_ORVANTIDE_PROGRAM)
-        execute_process(COMMAND ${CPACK_ORVANTIDE_OBJDUMP} -T ${CPACK_ORVANTIDE_PROGRAM}
-                        OUTPUT_VARIABLE symbols RESULT_VARIABLE failed)
-        string(REGEX MATCHALL "GLIBC_[0-9]+(\\.[0-9]+)+" versions "${symbols}")
-        if(failed OR NOT versions)
-            message(FATAL_ERROR "cannot read the C library versions that ${CPACK_ORVANTIDE_PROGRAM} needs")
-        endif()
+    # version its programs need, as dpkg-shlibdeps would say natively.
+    if(CPACK_ORVANTIDE_PROGRAMS)
+        set(versions "")
+        foreach(program IN LISTS CPACK_ORVANTIDE_PROGRAMS)
+            execute_process(COMMAND ${CPACK_ORVANTIDE_OBJDUMP} -T ${program}
+                            OUTPUT_VARIABLE symbols RESULT_VARIABLE failed)
+            string(REGEX MATCHALL "GLIBC_[0-9]+(\\.[0-9]+)+" needed "${symbols}")
+            if(failed OR NOT needed)
+                message(FATAL_ERROR "cannot read the C library versions that ${program} needs")
+            endif()
+            list(APPEND versions ${needed})
+        endforeach()
         set(newest 0)
         foreach(version IN LISTS versions)
             string(REPLACE "GLIBC_" "" version ${version})
