@@ -44,7 +44,7 @@ help:
 	@echo "make package-arm64    build-arm64/orvantide_<version>_arm64.deb"
 	@echo "make package-armhf    build-armhf/orvantide_<version>_armhf.deb"
 	@echo "make wasi             the WebAssembly module and its launcher, build-web/orvantide-wasi"
-	@echo "make web              build-web/orvantide.html, the self-contained page"
+	@echo "make web              build-web/orvantide.html, the self-contained page, and build-web/site/"
 	@echo "make test-wasi        the end-to-end tests against the module under node"
 	@echo "make test-web         the page in headless Chromium"
 	@echo "make clean            remove everything any target wrote"
@@ -150,18 +150,21 @@ wasi:
 	$(call build,wasi) --target orvantide orvantide_launcher
 
 web: wasi
+	@$(NEED) web
 	$(call build,wasi)
 
 test-wasi: wasi build
 	@$(NEED) test-wasi
 	$(CTEST) --preset wasi
 
-# The page in headless Chromium, opened from disk: typed lines against what
-# the console program prints; screenshots in build-web/screenshots.
+# The page in headless Chromium, opened from disk and as a site served on
+# 127.0.0.1: typed lines against what the console program prints;
+# screenshots in build-web/screenshots.
 test-web: web build
 	@$(NEED) browser
+	@$(NEED) --npm build-web/npm browser
 	/usr/bin/python3 tests/browser/page_test.py build-web/orvantide.html build/orvantide \
-	  build-web/screenshots
+	  build-web/screenshots build-web/site .
 
 clean:
 	rm -rf build build-sanitize build-fuzz build-memcheck build-windows build-arm64 \

@@ -1,10 +1,14 @@
 #!/usr/bin/python3
 """How long the page takes to answer one typed year late in a session: after
-1,000 years pasted on one line, the time from the Enter key to the change of
-the transcript, in headless Chromium; and, for comparison, to the end of the
-next frame drawn after it. Prints both medians in milliseconds.
+YEARS years entered in lines of at most 4,095 characters (a terminal's
+line), the time from the Enter key to the change of the transcript, in
+headless Chromium; and, for comparison, to the end of the next frame drawn
+after it; and the time the answer takes to be on screen, the vertical
+blank's wait aside: to the change, plus the work of the frame that draws it
+(from its animation frame to the end of its drawing). Prints the three
+medians in milliseconds.
 
-    page_answer_time.py PAGE [ROUNDS]
+    page_answer_time.py PAGE [ROUNDS [YEARS]]
 """
 import os
 import pathlib
@@ -24,6 +28,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 WATCH = """
 window.answerTimes = [];
 window.frameTimes = [];
+window.onScreenTimes = [];
 let pressed = null;
 document.addEventListener('keydown', (event) => {
     if (event.key === 'Enter') pressed = performance.now();
@@ -34,7 +39,14 @@ new MutationObserver(() => {
         window.answerTimes.push(performance.now() - start);
         pressed = null;
         // A task queued from the next frame's callback runs once it is drawn.
-        requestAnimationFrame(() => setTimeout(() => window.frameTimes.push(performance.now() - start)));
+        const answered = performance.now() - start;
+        requestAnimationFrame(() => {
+            const drawing = performance.now();
+            setTimeout(() => {
+                window.frameTimes.push(performance.now() - start);
+                window.onScreenTimes.push(answered + performance.now() - drawing);
+            });
+        });
     }
 }).observe(document.getElementById('transcript'), { childList: true, characterData: true, subtree: true });
 """
@@ -43,6 +55,7 @@ new MutationObserver(() => {
 def main():
     page = pathlib.Path(sys.argv[1]).resolve().as_uri()
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 30
+    years = int(sys.argv[3]) if len(sys.argv) > 3 else 1000
     profile = tempfile.mkdtemp(prefix="orvantide-bench-")
     options = webdriver.ChromeOptions()
     options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
@@ -59,23 +72,36 @@ def main():
         WebDriverWait(driver, 10).until(lambda d: d.execute_script(
             "return document.getElementById('transcript').textContent.length > 0"))
         field = driver.find_element(By.ID, "input")
-        # 1,000 years pasted on one line.
-        driver.execute_script("arguments[0].value = arguments[1]", field,
-                              " ".join(str(year) for year in range(1001, 2001)))
-        field.send_keys(Keys.ENTER)
+        # The years, from 1001 on, in lines of at most 4,095 characters.
+        lines = [""]
+        for year in range(1001, 1001 + years):
+            if len(lines[-1]) + 6 > 4095:
+                lines.append("")
+            lines[-1] += f"{year} "
+        shown = 0
+        for line in lines:
+            driver.execute_script("arguments[0].value = arguments[1]", field, line)
+            field.send_keys(Keys.ENTER)
+            shown += line.count(" ")
+            WebDriverWait(driver, 60).until(lambda d, n=shown: d.execute_script(
+                "return document.getElementById('transcript').textContent"
+                ".split('Movable Feasts for ').length - 1") >= n)
+        first = 1001 + years
         driver.execute_script(WATCH)
         for round_number in range(rounds):
-            field.send_keys(str(2001 + round_number) + Keys.ENTER)
+            field.send_keys(str(first + round_number) + Keys.ENTER)
             WebDriverWait(driver, 10).until(
                 lambda d, n=round_number: d.execute_script("return window.frameTimes.length") > n)
         times = driver.execute_script("return window.answerTimes")
         frames = driver.execute_script("return window.frameTimes")
+        on_screen = driver.execute_script("return window.onScreenTimes")
     finally:
         driver.quit()
         shutil.rmtree(profile, ignore_errors=True)
     if len(times) != rounds:
         sys.exit(f"page_answer_time: {len(times)} answers timed of {rounds}")
-    print(f"{statistics.median(times):.2f} {statistics.median(frames):.2f}")
+    print(f"{statistics.median(times):.2f} {statistics.median(frames):.2f} "
+          f"{statistics.median(on_screen):.2f}")
 
 
 if __name__ == "__main__":

@@ -74,6 +74,12 @@ bool parse_number(std::string_view text, long long cap, long long& value) noexce
     return true;
 }
 
+// What follows position `at` of `text` (at < its size), without the range
+// check of substr, which would pull in the C++ runtime's exception.
+constexpr std::string_view after(std::string_view text, std::size_t at) noexcept {
+    return {text.data() + at + 1, text.size() - at - 1};
+}
+
 constexpr bool in_range(long long year) noexcept {
     return year >= FIRST_YEAR && year <= LAST_YEAR;
 }
@@ -88,7 +94,7 @@ bool add_years(std::string_view argument, ics_buffers& buffers,
     const bool well_formed = dash == std::string_view::npos
                                  ? parse_number(argument, LAST_YEAR, first)
                                  : parse_number(argument.substr(0, dash), LAST_YEAR, first) &&
-                                       parse_number(argument.substr(dash + 1), LAST_YEAR, last);
+                                       parse_number(after(argument, dash), LAST_YEAR, last);
     if (!well_formed) {
         report_bad(diagnostics, "'", argument, "' is not a year or a range of years");
         return false;
@@ -105,7 +111,7 @@ bool add_years(std::string_view argument, ics_buffers& buffers,
         return false;
     }
     for (long long year = first; year <= last; ++year) {
-        buffers.years.set(static_cast<std::size_t>(year - FIRST_YEAR));
+        buffers.years[static_cast<std::size_t>(year - FIRST_YEAR)] = true;
     }
     return true;
 }
@@ -125,7 +131,7 @@ int write_and_close(io::text_output& out, std::string_view text,
 
 int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
                     io::byte_sink diagnostics, ics_buffers& buffers) noexcept {
-    buffers.years.reset();
+    buffers.years.fill(false);
     io::text_output out = io::text_output_on(output, buffers.output.data(), buffers.output.size());
 
     // The options first, wherever they stand, as far as a lone "--"; the
@@ -186,7 +192,7 @@ int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
 
     put_calendar_start(out, invocation.version);
     for (int year = FIRST_YEAR; year <= LAST_YEAR && out.error == 0; ++year) {
-        if (buffers.years.test(static_cast<std::size_t>(year - FIRST_YEAR))) {
+        if (buffers.years[static_cast<std::size_t>(year - FIRST_YEAR)]) {
             put_year_events(out, year, buffers.events);
         }
     }

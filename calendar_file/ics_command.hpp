@@ -6,7 +6,6 @@
 #include "io/byte_streams.hpp"
 
 #include <array>
-#include <bitset>
 #include <span>
 #include <string_view>
 
@@ -14,10 +13,11 @@ namespace orvantide::calendar_file {
 
 // The command's buffers, owned by whoever runs it (the entry keeps them in
 // static storage): the output in blocks of what a pipe holds, the years
-// asked for, one bit each, and the events' templates.
+// asked for, one flag each, and the events' templates. Plain arrays only:
+// nothing here needs the C++ runtime library.
 struct ics_buffers {
     std::array<char, 64 * 1024> output;
-    std::bitset<LAST_YEAR - FIRST_YEAR + 1> years;
+    std::array<bool, LAST_YEAR - FIRST_YEAR + 1> years;
     event_templates events;
 };
 static_assert(FEAST_COUNT * MAX_EVENT_SIZE <= std::tuple_size_v<decltype(ics_buffers::output)>);

@@ -1,10 +1,13 @@
-# Writes the self-contained page: the template with the modules inlined, in
-# base64, MODULE for @ORVANTIDE_WASM_BASE64@ and, when given, CALENDAR_MODULE
-# for @ORVANTIDE_ICS_WASM_BASE64@.
+# Writes the self-contained page: the template with the modules inlined in
+# base64 (MODULE for @ORVANTIDE_WASM_BASE64@ and, when given, CALENDAR_MODULE
+# for @ORVANTIDE_ICS_WASM_BASE64@), the release's VERSION, and a
+# Content-Security-Policy that allows the page's own script and style by
+# their hashes and nothing from anywhere. With SITE set, the page of the
+# installable site: it links its manifest and icon and registers its
+# service worker, all from its own origin.
 #   cmake -DTEMPLATE=page.html -DMODULE=orvantide.wasm [-DCALENDAR_MODULE=orvantide-ics.wasm]
-#         -DOUTPUT=orvantide.html -P inline_page.cmake
-function(base64_of file result)
-    file(READ ${file} module_hex HEX)
+#         [-DVERSION=1.0.0] [-DSITE=ON] -DOUTPUT=orvantide.html -P inline_page.cmake
+function(base64_of_hex module_hex result)
     string(LENGTH "${module_hex}" hex_length)
     # Base64 by hand: CMake has no encoder, and the page must not depend on a tool.
     set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
@@ -46,6 +49,29 @@ function(base64_of file result)
     set(${result} "${encoded}" PARENT_SCOPE)
 endfunction()
 
+function(base64_of file result)
+    file(READ ${file} hex HEX)
+    base64_of_hex("${hex}" encoded)
+    set(${result} "${encoded}" PARENT_SCOPE)
+endfunction()
+
+# The CSP source of the element's text: its SHA-256, in base64.
+function(hash_source page element result)
+    string(FIND "${page}" "<${element}>" start)
+    string(FIND "${page}" "</${element}>" end)
+    if(start LESS 0 OR end LESS start)
+        set(${result} "" PARENT_SCOPE)
+        return()
+    endif()
+    string(LENGTH "<${element}>" tag)
+    math(EXPR start "${start} + ${tag}")
+    math(EXPR length "${end} - ${start}")
+    string(SUBSTRING "${page}" ${start} ${length} text)
+    string(SHA256 digest "${text}")
+    base64_of_hex("${digest}" encoded)
+    set(${result} "'sha256-${encoded}'" PARENT_SCOPE)
+endfunction()
+
 file(READ ${TEMPLATE} page)
 base64_of(${MODULE} encoded)
 string(REPLACE "@ORVANTIDE_WASM_BASE64@" "${encoded}" page "${page}")
@@ -53,4 +79,25 @@ if(DEFINED CALENDAR_MODULE)
     base64_of(${CALENDAR_MODULE} encoded)
     string(REPLACE "@ORVANTIDE_ICS_WASM_BASE64@" "${encoded}" page "${page}")
 endif()
+if(DEFINED VERSION)
+    string(REPLACE "@ORVANTIDE_VERSION@" "${VERSION}" page "${page}")
+endif()
+if(SITE)
+    string(REPLACE "<!--@ORVANTIDE_SITE_LINKS@-->"
+           "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n<link rel=\"apple-touch-icon\" href=\"apple-touch-icon.png\">"
+           page "${page}")
+    string(REPLACE "/*@ORVANTIDE_WORKER@*/"
+           "// Kept for use offline by the site's service worker.\nnavigator.serviceWorker?.register(\"sw.js\");"
+           page "${page}")
+    set(own_sources "img-src 'self' data:; manifest-src 'self'; worker-src 'self'")
+else()
+    string(REPLACE "<!--@ORVANTIDE_SITE_LINKS@-->\n" "" page "${page}")
+    string(REPLACE "/*@ORVANTIDE_WORKER@*/\n" "" page "${page}")
+    set(own_sources "img-src data:")
+endif()
+hash_source("${page}" script script_source)
+hash_source("${page}" style style_source)
+string(REPLACE "@ORVANTIDE_POLICY@"
+       "default-src 'none'; script-src ${script_source} 'wasm-unsafe-eval'; style-src ${style_source}; ${own_sources}; base-uri 'none'; form-action 'none'"
+       page "${page}")
 file(WRITE ${OUTPUT} "${page}")
