@@ -329,6 +329,8 @@ def test_file_page(driver, check, page_path, program, screenshots, downloads, ax
             page.colours(scheme)
             moving = page.sideways()
             check(not moving, f"at {width} px, {scheme}: nothing scrolls sideways: {moving}")
+            check(page.scrolled_to_end() is not False,
+                  f"at {width} px, {scheme}: the newest line stays in view")
             if width < 1000:
                 violations = page.axe(axe_script)
                 check(not violations, f"axe after reports, {width} px, {scheme}: {violations}")
