@@ -96,8 +96,11 @@ function(orvantide_read_release changelog)
     set(ORVANTIDE_RELEASE_EPOCH "${epoch}" PARENT_SCOPE)
 endfunction()
 
-# The time stamp: given, else the commit's, else the release's. Git is asked
-# in a way that also works in a checkout owned by another user.
+# The time stamp: given, else the commit's, else the release's. The commit's
+# time comes from git, asked in a way that also works in a checkout owned by
+# another user, or, in a source tarball, from packaging/commit-time, which
+# git archive fills in: a clone and the tarball of one commit give the same
+# bytes.
 function(orvantide_source_date_epoch source_dir release_epoch)
     if(DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
         if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
@@ -107,6 +110,12 @@ function(orvantide_source_date_epoch source_dir release_epoch)
         return()
     endif()
     set(epoch ${release_epoch})
+    if(EXISTS ${source_dir}/packaging/commit-time)
+        file(STRINGS ${source_dir}/packaging/commit-time commit_time LIMIT_COUNT 1)
+        if(commit_time MATCHES "^[0-9]+$")
+            set(epoch ${commit_time})
+        endif()
+    endif()
     find_package(Git QUIET)
     if(GIT_FOUND)
         set(git ${GIT_EXECUTABLE} -c safe.directory=* -C ${source_dir})

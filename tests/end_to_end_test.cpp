@@ -363,16 +363,20 @@ TEST(ProgramSystemCalls, FailuresOnlyTheCallsRevealAreReported) {
         const std::string& prefix;
         const char* reason;
     };
-    for (const auto& c :
-         {// A delayed write error that only the close of the output reveals.
-          case_t{"close", input_kind::bytes, WRITE_FAILURE, "Input/output error"},
-          // An output that takes nothing and says no more: trying again
-          // would go on for ever.
-          {"write-nothing", input_kind::bytes, WRITE_FAILURE, "Input/output error"},
-          // The wait for a non-blocking input that has nothing yet.
-          {"poll", input_kind::slow_nonblocking_pipe, READ_FAILURE, "Cannot allocate memory"}}) {
-        const auto result =
-            run_program({.input = "2008\n0\n", .stdin_kind = c.input, .fault = c.fault});
+    for (const auto& c : {// A delayed write error that only the close of the output reveals.
+                          case_t{"close", input_kind::bytes, WRITE_FAILURE, "Input/output error"},
+                          // An output that takes nothing and says no more: trying again
+                          // would go on for ever.
+                          {"write-nothing", input_kind::bytes, WRITE_FAILURE, "Input/output error"},
+                          // The wait for a non-blocking input that has nothing yet: the
+                          // driver waits for a prompt it never gets, so the program has to
+                          // wait, however slowly it starts.
+                          {"poll", input_kind::prompted_nonblocking_pipe, READ_FAILURE,
+                           "Cannot allocate memory"}}) {
+        const auto result = run_program({.input = "2008\n0\n",
+                                         .stdin_kind = c.input,
+                                         .wait_for = "(a prompt never shown)",
+                                         .fault = c.fault});
         expect_failure(result, c.prefix, c.reason, c.fault);
     }
 }
