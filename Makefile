@@ -20,7 +20,7 @@ configure = @[ -f "$(2)/CMakeCache.txt" ] || $(CLEAN_ENV) $(CMAKE) --preset $(1)
 build = $(CLEAN_ENV) $(CMAKE) --build --preset $(1)
 
 .PHONY: all help build run test test-sanitizers fuzz memcheck bench install package dist \
-	windows test-windows arm64 armhf test-arm64 test-armhf package-arm64 package-armhf \
+	release windows package-windows test-windows arm64 armhf test-arm64 test-armhf package-arm64 package-armhf \
 	wasi web test-wasi test-web clean
 
 all: build
@@ -36,8 +36,10 @@ help:
 	@echo "make install          install under PREFIX (/usr/local), below DESTDIR"
 	@echo "make package          the Debian package, build/orvantide_<version>_amd64.deb"
 	@echo "make dist             the source tarball, build/orvantide-<version>.tar.gz"
+	@echo "make release          build/release/: the packages, zips, tarball and SHA256SUMS"
 	@echo "make windows          build-windows/orvantide.exe (mingw-w64)"
-	@echo "make test-windows     the end-to-end tests against it under Wine"
+	@echo "make package-windows  build-windows/orvantide-<version>-windows-x86_64.zip"
+	@echo "make test-windows     the end-to-end tests and the zip's checks under Wine"
 	@echo "make arm64 armhf      the ARM builds, build-arm64/ and build-armhf/"
 	@echo "make test-arm64       the end-to-end tests against arm64 under qemu-user"
 	@echo "make test-armhf       the end-to-end tests against armhf under qemu-user"
@@ -104,6 +106,10 @@ package: build
 	  "install the Debian package dpkg-dev" >&2; exit 1; }
 	$(call package,build)
 
+# Everything a release publishes, in build/release/ (see packaging/release).
+release:
+	packaging/release
+
 dist:
 	$(call configure,release,build)
 	$(call build,release) --target dist
@@ -113,8 +119,11 @@ windows:
 	$(call configure,windows,build-windows)
 	$(call build,windows)
 
+package-windows: windows
+	$(call build,windows) --target package_windows
+
 # The tests run from the native build, against the other build's programs.
-test-windows: windows build
+test-windows: package-windows build
 	@$(NEED) test-windows
 	@[ -d build-windows/wine ] || WINEPREFIX="$$(pwd)/build-windows/wine" WINEDEBUG=-all \
 	  WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
