@@ -60,6 +60,8 @@ SESSIONS = [
 ]
 
 LONGEST_LINE = 4095
+BUTTONS = {"send": "Send", "restart": "Start again", "save": "Save to calendar", "copy": "Copy",
+           "save-text": "Save as text"}
 WIDTHS = [320, 390, 1280]
 AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "best-practice"]
 
@@ -314,6 +316,10 @@ def test_file_page(driver, check, page_path, program, screenshots, downloads, ax
         if ends:
             check(driver.switch_to.active_element == restart,
                   f"session {number}: Start again has the focus at the end")
+            check(page.element("hint").text == "The dialogue has ended.",
+                  f"session {number}: the page says the dialogue has ended")
+            labels = {name: page.element(name).text for name in BUTTONS}
+            check(labels == BUTTONS, f"the buttons say what they do: {labels}")
             for scheme in ("light", "dark"):
                 page.colours(scheme)
                 violations = page.axe(axe_script)
