@@ -37,7 +37,7 @@ help:
 	@echo "make package          the Debian package, build/orvantide_<version>_amd64.deb"
 	@echo "make dist             the source tarball, build/orvantide-<version>.tar.gz"
 	@echo "make release          build/release/: the packages, zips, tarball and SHA256SUMS"
-	@echo "make windows          build-windows/orvantide.exe (mingw-w64)"
+	@echo "make windows          build-windows/orvantide.exe and orvantide-ics.exe (mingw-w64)"
 	@echo "make package-windows  build-windows/orvantide-<version>-windows-x86_64.zip"
 	@echo "make test-windows     the end-to-end tests and the zip's checks under Wine"
 	@echo "make arm64 armhf      the ARM builds, build-arm64/ and build-armhf/"
@@ -45,10 +45,10 @@ help:
 	@echo "make test-armhf       the end-to-end tests against armhf under qemu-user"
 	@echo "make package-arm64    build-arm64/orvantide_<version>_arm64.deb"
 	@echo "make package-armhf    build-armhf/orvantide_<version>_armhf.deb"
-	@echo "make wasi             the WebAssembly module and its launcher, build-web/orvantide-wasi"
+	@echo "make wasi             the WebAssembly modules and their launchers, build-web/*-wasi"
 	@echo "make web              build-web/orvantide.html, the self-contained page, and build-web/site/"
-	@echo "make test-wasi        the end-to-end tests against the module under node"
-	@echo "make test-web         the page in headless Chromium"
+	@echo "make test-wasi        the end-to-end tests against the modules under node"
+	@echo "make test-web         the page and the site in headless Chromium"
 	@echo "make clean            remove everything any target wrote"
 
 build:
