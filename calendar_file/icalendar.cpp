@@ -81,20 +81,36 @@ constexpr bool row_keys_differ() noexcept {
 static_assert(row_keys_differ());
 static_assert(ROW_KEYS[ROW_ST_JOSEPH].text() == "st-joseph");
 
+// The size of the content line NAME:VALUE with its line end, unfolded.
+constexpr std::ptrdiff_t line_size(std::string_view name, std::size_t value) noexcept {
+    return static_cast<std::ptrdiff_t>(name.size() + 1 + value + LINE_END.size());
+}
+
 // An event's placeholders are filled in at fixed places: no line of an
-// event is long enough to be folded, and every event fits its template.
+// event is long enough to be folded (nor lengthened by an escape), and every
+// event fits its template.
 constexpr bool events_fit() noexcept {
     for (int row = 0; row < FEAST_COUNT; ++row) {
-        const std::ptrdiff_t uid_line = 4 + 5 + ROW_KEYS[row].text().size() + 10;
-        const std::ptrdiff_t summary_line = 8 + FEAST_NAMES[row].size();
-        if (uid_line > MAX_LINE_OCTETS || summary_line > MAX_LINE_OCTETS ||
-            14 + (uid_line + 2) + 26 + 29 + (summary_line + 2) + 37 + 22 + 12 > MAX_EVENT_SIZE) {
-            return false;
-        }
-        for (const char c : FEAST_NAMES[row]) {
-            if (c == '\\' || c == ';' || c == ',' || c == '\n') {
-                return false; // an escape would lengthen the line
+        const std::string_view name = FEAST_NAMES[row];
+        const std::ptrdiff_t lines[] = {
+            line_size("BEGIN", 6),
+            line_size("UID", 5 + ROW_KEYS[row].text().size() + 10),
+            line_size("DTSTAMP", 16),
+            line_size("DTSTART;VALUE=DATE", 8),
+            line_size("SUMMARY", name.size()),
+            line_size("DESCRIPTION", 23),
+            line_size("TRANSP", 11),
+            line_size("END", 6),
+        };
+        std::ptrdiff_t size = 0;
+        for (const std::ptrdiff_t line : lines) {
+            if (line - std::ptrdiff_t{LINE_END.size()} > MAX_LINE_OCTETS) {
+                return false;
             }
+            size += line;
+        }
+        if (size > MAX_EVENT_SIZE || name.find_first_of("\\;,\n") != std::string_view::npos) {
+            return false;
         }
     }
     return true;
@@ -199,6 +215,7 @@ void put_calendar_start(io::text_output& out, std::string_view version) noexcept
 }
 
 void prepare_events(event_templates& templates, const time_stamp& stamp) noexcept {
+    // Each event fits its slot of MAX_EVENT_SIZE bytes (events_fit).
     for (int index = 0; index <= FEAST_COUNT; ++index) {
         const int row = index < FEAST_COUNT ? index : ROW_ADVENT_I;
         char* const start = templates.texts[index].data();
