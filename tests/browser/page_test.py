@@ -356,15 +356,17 @@ def test_file_page(driver, check, page_path, program, screenshots, downloads, ax
 
     page.element("save-text").click()
     text = downloaded(downloads, "orvantide-transcript.txt")
-    check(text is not None and text.decode() == page.transcript(),
-          "Save as text saves the whole transcript")
+    check(text is not None and text.decode() == page.transcript()
+          and page.status() == "Saved orvantide-transcript.txt with the whole transcript.",
+          f"Save as text saves the whole transcript and says so: {page.status()!r}")
     driver.execute_cdp_cmd("Browser.grantPermissions", {
         "origin": "file://", "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
     page.element("copy").click()
     WebDriverWait(driver, 5).until(lambda _: page.status().startswith("Copied"))
     copied = driver.execute_async_script(
         "const done = arguments[0]; navigator.clipboard.readText().then(done, (e) => done(null))")
-    check(copied == page.transcript(), "Copy puts the whole transcript on the clipboard")
+    check(copied == page.transcript() and page.status() == "Copied the whole transcript.",
+          f"Copy puts the whole transcript on the clipboard and says so: {page.status()!r}")
 
     driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
     printed = page.script(
@@ -482,6 +484,12 @@ def test_site(driver, check, site, source_dir, work, version):
     driver.get(url)
     WebDriverWait(driver, 10).until(lambda _: page.transcript().endswith("(0 to exit): "))
     field = page.element("input")
+    field.send_keys("1066" + Keys.ENTER)
+    WebDriverWait(driver, 10).until(lambda _: "Movable Feasts for 1066" in page.transcript())
+    page.element("save").click()
+    check(page.status() == "Nothing saved: a calendar file holds only the years 1753 to 9999, "
+                           "and the dialogue shows only 1066.",
+          f"with only years a calendar file cannot hold, nothing is saved: {page.status()!r}")
     field.send_keys("2008" + Keys.ENTER)
     with contextlib.suppress(Exception):
         WebDriverWait(driver, 10).until(lambda _: "Movable Feasts for 2008" in page.transcript())
