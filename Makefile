@@ -1,7 +1,9 @@
 # Short names for the builds of CMakePresets.json, where every build
 # configuration is written; `make help` lists them. `make run` builds when
 # needed and starts the program, `make test` builds and runs every test.
-# Every path may contain blanks.
+# Each target first checks what its purpose needs (packaging/prerequisites)
+# and installs what is missing; ORVANTIDE_NO_INSTALL=1 only checks. Every
+# path may contain blanks.
 CMAKE ?= cmake
 CTEST ?= ctest
 NEED = packaging/need
@@ -14,21 +16,29 @@ export CMAKE_BUILD_PARALLEL_LEVEL = $(BUILD_JOBS)
 export CTEST_PARALLEL_LEVEL = $(BUILD_JOBS)
 CLEAN_ENV = env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL
 
-# configure PRESET FOLDER: configures once; CMake configures again by itself
-# whenever a CMake file, the changelog or the commit changes.
-configure = @[ -f "$(2)/CMakeCache.txt" ] || $(CLEAN_ENV) $(CMAKE) --preset $(1)
+# The platforms besides the native one. Each has configure, build and test
+# presets of its name, a build folder, and purposes NAME and test-NAME in
+# packaging/prerequisites; the Linux ones also a Debian package.
+LINUX_PLATFORMS = arm64 armhf
+PLATFORMS = windows $(LINUX_PLATFORMS) wasi
+folder = $(if $(filter wasi,$(1)),build-web,build-$(1))
+
+# configure PRESET: every time, in well under a second, so that an edited
+# preset, a newly installed tool or another toolchain takes effect in an
+# existing build folder. CMake's own output only on failure.
+configure = $(CLEAN_ENV) $(CMAKE) --preset $(1) >/dev/null
 build = $(CLEAN_ENV) $(CMAKE) --build --preset $(1)
 
 .PHONY: all help build run test test-sanitizers fuzz memcheck bench install package dist \
-	release windows package-windows test-windows arm64 armhf test-arm64 test-armhf package-arm64 package-armhf \
-	wasi web test-wasi test-web clean
+	release web test-web clean $(PLATFORMS) $(addprefix test-,$(PLATFORMS)) \
+	$(addprefix package-,windows $(LINUX_PLATFORMS))
 
 all: build
 
 help:
 	@echo "make run              build when needed and start the program"
 	@echo "make test             build, then run every test"
-	@echo "make build            build the program, its tests and benchmarks in build/"
+	@echo "make build            build the programs, their tests and benchmarks in build/"
 	@echo "make test-sanitizers  every test under AddressSanitizer and UBSan (build-sanitize/)"
 	@echo "make fuzz             a minute of libFuzzer on the dialogue (build-fuzz/)"
 	@echo "make memcheck         valgrind memcheck, heap use and own memory (build-memcheck/)"
@@ -37,33 +47,31 @@ help:
 	@echo "make package          the Debian package, build/orvantide_<version>_amd64.deb"
 	@echo "make dist             the source tarball, build/orvantide-<version>.tar.gz"
 	@echo "make release          build/release/: the packages, zips, tarball and SHA256SUMS"
-	@echo "make windows          build-windows/orvantide.exe and orvantide-ics.exe (mingw-w64)"
+	@echo "make windows          the Windows programs, build-windows/*.exe (mingw-w64)"
 	@echo "make package-windows  build-windows/orvantide-<version>-windows-x86_64.zip"
-	@echo "make test-windows     the end-to-end tests and the zip's checks under Wine"
-	@echo "make arm64 armhf      the ARM builds, build-arm64/ and build-armhf/"
-	@echo "make test-arm64       the end-to-end tests against arm64 under qemu-user"
-	@echo "make test-armhf       the end-to-end tests against armhf under qemu-user"
-	@echo "make package-arm64    build-arm64/orvantide_<version>_arm64.deb"
-	@echo "make package-armhf    build-armhf/orvantide_<version>_armhf.deb"
+	@$(foreach p,$(LINUX_PLATFORMS),printf 'make %-17s the Linux %s build, build-%s/\n' $(p) $(p) $(p);)
+	@$(foreach p,$(LINUX_PLATFORMS),printf 'make %-17s build-%s/orvantide_<version>_%s.deb\n' package-$(p) $(p) $(p);)
 	@echo "make wasi             the WebAssembly modules and their launchers, build-web/*-wasi"
 	@echo "make web              build-web/orvantide.html, the self-contained page, and build-web/site/"
-	@echo "make test-wasi        the end-to-end tests against the modules under node"
+	@$(foreach p,$(PLATFORMS),printf 'make %-17s the end-to-end tests against the %s build\n' test-$(p) $(p);)
 	@echo "make test-web         the page and the site in headless Chromium"
 	@echo "make clean            remove everything any target wrote"
 
 build:
 	@$(NEED) build
-	$(call configure,release,build)
+	$(call configure,release)
 	$(call build,release)
 
 run:
 	@$(NEED) build
-	$(call configure,release,build)
-	@$(call build,release) --target orvantide >/dev/null
+	@$(call configure,release)
+	@$(call build,release) --target orvantide_programs >/dev/null
 	@build/orvantide
 
-test: build
-	@$(NEED) test
+test:
+	@$(NEED) build test
+	$(call configure,release)
+	$(call build,release)
 	$(CTEST) --preset release
 
 test-sanitizers:
@@ -74,18 +82,18 @@ test-sanitizers:
 # failing input is left in build-fuzz/.
 fuzz:
 	@$(NEED) build fuzz
-	$(call configure,fuzz,build-fuzz)
+	$(call configure,fuzz)
 	$(call build,fuzz)
 	tests/fuzz/run build-fuzz
 
 memcheck:
 	@$(NEED) build memcheck
-	$(call configure,memcheck,build-memcheck)
+	$(call configure,memcheck)
 	$(call build,memcheck)
 	tests/memory_check build-memcheck/orvantide
 
-bench: build
-	@$(NEED) bench
+bench:
+	@$(NEED) build bench
 	bench/run
 
 # Installs under PREFIX (or prefix), below DESTDIR when that is given:
@@ -100,10 +108,12 @@ install: build
 # folder; files get their modes from the build, not from the packager's umask.
 package = cd "$(1)" && umask 022 && cpack -G DEB
 
-package: build
-	@$(NEED) package
+package:
+	@$(NEED) build package
 	@command -v dpkg-shlibdeps >/dev/null || { echo "make package: dpkg-shlibdeps is missing:" \
 	  "install the Debian package dpkg-dev" >&2; exit 1; }
+	$(call configure,release)
+	$(call build,release)
 	$(call package,build)
 
 # Everything a release publishes, in build/release/ (see packaging/release).
@@ -111,60 +121,43 @@ release:
 	packaging/release
 
 dist:
-	$(call configure,release,build)
+	@$(NEED) build
+	$(call configure,release)
 	$(call build,release) --target dist
 
-windows:
-	@$(NEED) windows
-	$(call configure,windows,build-windows)
-	$(call build,windows)
+# Each platform: its build, and its end-to-end tests, run from the native
+# build against that platform's programs.
+define platform_rules
+$(1):
+	@$$(NEED) $(1)
+	$$(call configure,$(1))
+	$$(call build,$(1)) $$(TARGETS_$(1))
+test-$(1): $(1) build
+	@$$(NEED) test-$(1)
+	$$(CTEST) --preset $(1)
+endef
+$(foreach p,$(PLATFORMS),$(eval $(call platform_rules,$(p))))
+
+$(addprefix package-,$(LINUX_PLATFORMS)): package-%: %
+	@$(NEED) package
+	$(call package,build-$*)
 
 package-windows: windows
 	$(call build,windows) --target package_windows
 
-# The tests run from the native build, against the other build's programs.
-test-windows: package-windows build
+# Under Wine, also the zip's checks, in a Wine prefix of the build's own.
+test-windows: package-windows | build-windows/wine
+build-windows/wine:
 	@$(NEED) test-windows
-	@[ -d build-windows/wine ] || WINEPREFIX="$$(pwd)/build-windows/wine" WINEDEBUG=-all \
-	  WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
-	$(CTEST) --preset windows
+	WINEPREFIX="$$(pwd)/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+	  wineboot -i >/dev/null 2>&1
 
-arm64:
-	@$(NEED) arm64
-	$(call configure,arm64,build-arm64)
-	$(call build,arm64)
-
-armhf:
-	@$(NEED) armhf
-	$(call configure,armhf,build-armhf)
-	$(call build,armhf)
-
-test-arm64: arm64 build
-	@$(NEED) test-arm
-	$(CTEST) --preset arm64
-
-test-armhf: armhf build
-	@$(NEED) test-arm
-	$(CTEST) --preset armhf
-
-package-arm64: arm64
-	$(call package,build-arm64)
-
-package-armhf: armhf
-	$(call package,build-armhf)
-
-wasi:
-	@$(NEED) wasi
-	$(call configure,wasi,build-web)
-	$(call build,wasi) --target orvantide orvantide_launcher
-
+# `make wasi` builds the modules and their launchers; `make web` the page
+# and the site as well.
+TARGETS_wasi = --target orvantide_programs
 web: wasi
 	@$(NEED) web
 	$(call build,wasi)
-
-test-wasi: wasi build
-	@$(NEED) test-wasi
-	$(CTEST) --preset wasi
 
 # The page in headless Chromium, opened from disk and as a site served on
 # 127.0.0.1: typed lines against what the console program prints;
@@ -176,5 +169,4 @@ test-web: web build
 	  build-web/screenshots build-web/site .
 
 clean:
-	rm -rf build build-sanitize build-fuzz build-memcheck build-windows build-arm64 \
-	  build-armhf build-web
+	rm -rf build build-sanitize build-fuzz build-memcheck $(foreach p,$(PLATFORMS),$(call folder,$(p)))

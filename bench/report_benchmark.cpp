@@ -1,6 +1,7 @@
 // Google Benchmark of one year's report and of the Easter date, for tracking.
 #include "calendar/easter.hpp"
 #include "feast_report/feast_report.hpp"
+#include "feasts/feasts.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -24,10 +25,7 @@ void BM_FeastReport(benchmark::State& state) {
         io::sink_of<nowhere, discard, keep>(sink, "nowhere", false), buffer, sizeof buffer);
     int year = 1;
     for (auto _ : state) {
-        int day = 0;
-        int month = 0;
-        easter_date(year, day, month);
-        print_feast_report(day, month, year, out);
+        print_feast_report(feasts_of(year), out);
         benchmark::DoNotOptimize(out.used);
         year = year == 99999 ? 1 : year + 1;
     }
@@ -38,12 +36,9 @@ BENCHMARK(BM_FeastReport);
 void BM_EasterDate(benchmark::State& state) {
     int year = 1;
     for (auto _ : state) {
-        int day = 0;
-        int month = 0;
         benchmark::DoNotOptimize(year);
-        easter_date(year, day, month);
-        benchmark::DoNotOptimize(day);
-        benchmark::DoNotOptimize(month);
+        const month_day easter = easter_date(year);
+        benchmark::DoNotOptimize(easter);
         year = year == 99999 ? 1 : year + 1;
     }
 }

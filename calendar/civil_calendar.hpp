@@ -2,13 +2,32 @@
 //
 // The civil reckoning is the Julian calendar up to and including 1582 and the
 // Gregorian calendar from 1583 on; weekdays switch on 15 October 1582, the day
-// after Julian 4 October. Every function is pure and constexpr, so the
-// calendar can be checked at compile time as well as at run time.
+// after Julian 4 October. Every function is pure and constexpr, takes its
+// arguments largest unit first (year, month, day) and returns its result by
+// value, so the calendar can be checked at compile time as well as at run
+// time.
 #pragma once
 
 #include <array>
 
 namespace orvantide {
+
+// A date within a year: month 1..12, then day of the month.
+struct month_day {
+    int month;
+    int day;
+
+    friend constexpr bool operator==(const month_day&, const month_day&) = default;
+};
+
+// A date with its year.
+struct year_month_day {
+    int year;
+    int month;
+    int day;
+
+    friend constexpr bool operator==(const year_month_day&, const year_month_day&) = default;
+};
 
 // Days in each month, January first, for a common and for a leap year.
 inline constexpr std::array<int, 12> MONTH_LENGTHS_COMMON{31, 28, 31, 30, 31, 30,
@@ -35,28 +54,29 @@ inline constexpr std::array<int, 13> DAYS_BEFORE_MONTH_COMMON =
 inline constexpr std::array<int, 13> DAYS_BEFORE_MONTH_LEAP =
     days_before_months(MONTH_LENGTHS_LEAP);
 
-struct month_day {
-    unsigned char day;
+// A date of the look-up table below, in two bytes instead of eight.
+struct packed_month_day {
     unsigned char month;
+    unsigned char day;
 };
 
 // The date of every ordinal day 1..366 of a year with these month lengths
 // (element 0 is unused), so that turning an ordinal back into a date is one
 // look-up instead of a walk through the months.
-constexpr std::array<month_day, 367> dates_of_ordinals(const std::array<int, 12>& lengths) {
-    std::array<month_day, 367> dates{};
+constexpr std::array<packed_month_day, 367> dates_of_ordinals(const std::array<int, 12>& lengths) {
+    std::array<packed_month_day, 367> dates{};
     int ordinal = 1;
     for (int m = 0; m < 12; ++m) {
         for (int d = 1; d <= lengths[m]; ++d) {
-            dates[ordinal++] = {static_cast<unsigned char>(d), static_cast<unsigned char>(m + 1)};
+            dates[ordinal++] = {static_cast<unsigned char>(m + 1), static_cast<unsigned char>(d)};
         }
     }
     return dates;
 }
 
-inline constexpr std::array<month_day, 367> DATES_OF_ORDINALS_COMMON =
+inline constexpr std::array<packed_month_day, 367> DATES_OF_ORDINALS_COMMON =
     dates_of_ordinals(MONTH_LENGTHS_COMMON);
-inline constexpr std::array<month_day, 367> DATES_OF_ORDINALS_LEAP =
+inline constexpr std::array<packed_month_day, 367> DATES_OF_ORDINALS_LEAP =
     dates_of_ordinals(MONTH_LENGTHS_LEAP);
 
 } // namespace detail
@@ -74,35 +94,30 @@ inline constexpr std::array<month_day, 367> DATES_OF_ORDINALS_LEAP =
     return year % 100 != 0 || year % 400 == 0;
 }
 
-// The ordinal day (1 on 1 January) of `day` `month` `year`.
+// The number of days of `year`, 365 or 366, as the month lengths add up
+// (1582 too: its ten skipped days are counted, as weekday_of counts them).
+// Defined for every int.
+[[nodiscard]] constexpr int days_in_year(int year) noexcept {
+    return is_leap_year(year) ? 366 : 365;
+}
+
+// The ordinal day (1 on 1 January) of `year` `month` `day`.
 // Precondition: 1 <= month <= 12. `day` is not range-checked: day 0 or a day
 // past the month's end shifts the result, which is what lets the feast rules
 // move a date by adding to its ordinal. Valid for every year.
-[[nodiscard]] constexpr int day_of_year(int day, int month, int year) noexcept {
+[[nodiscard]] constexpr int day_of_year(int year, int month, int day) noexcept {
     const auto& before =
         is_leap_year(year) ? detail::DAYS_BEFORE_MONTH_LEAP : detail::DAYS_BEFORE_MONTH_COMMON;
     return day + before[month - 1];
 }
 
-// The day and month of ordinal day `ordinal` of `year`, stored in `day` and
-// `month`; returns true. An ordinal of 0 or below yields January with that
-// same non-positive day. An ordinal past 31 December yields no date: returns
-// false and leaves `day` and `month` untouched. Valid for every year.
-[[nodiscard]] constexpr bool month_day_of(int ordinal, int year, int& day, int& month) noexcept {
-    const bool leap = is_leap_year(year);
-    if (ordinal > (leap ? 366 : 365)) {
-        return false;
-    }
-    if (ordinal < 1) {
-        day = ordinal; // counted back from 1 January, as `day_of_year` counts it
-        month = 1;
-        return true;
-    }
-    const detail::month_day date =
-        (leap ? detail::DATES_OF_ORDINALS_LEAP : detail::DATES_OF_ORDINALS_COMMON)[ordinal];
-    day = date.day;
-    month = date.month;
-    return true;
+// The date of ordinal day `ordinal` of `year`: the inverse of day_of_year.
+// Precondition: 1 <= ordinal <= days_in_year(year). Valid for every year.
+[[nodiscard]] constexpr month_day month_day_of(int year, int ordinal) noexcept {
+    const detail::packed_month_day date =
+        (is_leap_year(year) ? detail::DATES_OF_ORDINALS_LEAP
+                            : detail::DATES_OF_ORDINALS_COMMON)[ordinal];
+    return {date.month, date.day};
 }
 
 // A running count of days, 1 on 1 January of year 1, that adds every fourth
@@ -112,28 +127,28 @@ inline constexpr std::array<month_day, 367> DATES_OF_ORDINALS_LEAP =
 // before them and ten days ahead of a Gregorian count after them.
 // Preconditions: 1 <= year <= 99999, 1 <= month <= 12; `day` as for
 // `day_of_year`.
-[[nodiscard]] constexpr int running_day_number(int day, int month, int year) noexcept {
+[[nodiscard]] constexpr int running_day_number(int year, int month, int day) noexcept {
     const int p = year - 1; // whole years before this one
     const int century_correction = p >= 1600 ? p / 100 - 16 : 0;
     const int four_century_correction = p >= 2000 ? p / 400 - 4 : 0;
-    return day_of_year(day, month, year) + p / 4 - century_correction + four_century_correction +
+    return day_of_year(year, month, day) + p / 4 - century_correction + four_century_correction +
            365 * p;
 }
 
 namespace detail {
 // The ten days the Gregorian reform skipped, in the running count.
-inline constexpr int FIRST_SKIPPED_DAY = running_day_number(5, 10, 1582);
-inline constexpr int LAST_SKIPPED_DAY = running_day_number(14, 10, 1582);
+inline constexpr int FIRST_SKIPPED_DAY = running_day_number(1582, 10, 5);
+inline constexpr int LAST_SKIPPED_DAY = running_day_number(1582, 10, 14);
 static_assert(FIRST_SKIPPED_DAY == 577738 && LAST_SKIPPED_DAY == FIRST_SKIPPED_DAY + 9);
 } // namespace detail
 
-// The weekday of `day` `month` `year`: 0 = Sunday .. 6 = Saturday. True
+// The weekday of `year` `month` `day`: 0 = Sunday .. 6 = Saturday. True
 // Julian weekdays up to 4 October 1582 and true Gregorian weekdays from
 // 15 October 1582 on; the ten days 5..14 October 1582 that the reform
 // skipped all come out as Thursday (4).
 // Preconditions: 1 <= year <= 99999, 1 <= month <= 12, 1 <= day <= 31.
-[[nodiscard]] constexpr int weekday_of(int day, int month, int year) noexcept {
-    const int n = running_day_number(day, month, year);
+[[nodiscard]] constexpr int weekday_of(int year, int month, int day) noexcept {
+    const int n = running_day_number(year, month, day);
     if (n < detail::FIRST_SKIPPED_DAY) {
         return (n + 5) % 7; // Julian weekdays: the count is 1 on a Saturday
     }
@@ -148,14 +163,17 @@ static_assert(FIRST_SKIPPED_DAY == 577738 && LAST_SKIPPED_DAY == FIRST_SKIPPED_D
 // The reform as history has it: Thursday 4 October 1582 (Julian) was followed
 // by Friday 15 October 1582 (Gregorian); 1 January of year 1 was a Saturday.
 static_assert(running_day_number(1, 1, 1) == 1 && weekday_of(1, 1, 1) == 6);
-static_assert(weekday_of(4, 10, 1582) == 4 && weekday_of(15, 10, 1582) == 5);
+static_assert(weekday_of(1582, 10, 4) == 4 && weekday_of(1582, 10, 15) == 5);
+static_assert(day_of_year(2008, 12, 25) == 360 && day_of_year(2001, 1, 0) == 0);
+static_assert(month_day_of(2008, 60) == month_day{2, 29} &&
+              month_day_of(2007, 60) == month_day{3, 1});
+static_assert(is_leap_year(1500) && !is_leap_year(1700) && days_in_year(2000) == 366);
 
-// The Gregorian date of day `days` of the Unix count (0 on 1 January 1970),
-// stored in `year`, `month` and `day`: the date of a time stamp, which is
-// Gregorian on both sides of the reform. Counted from 1 March of year 0, so
-// that each leap day ends its year.
+// The Gregorian date of day `days` of the Unix count (0 on 1 January 1970):
+// the date of a time stamp, which is Gregorian on both sides of the reform.
+// Counted from 1 March of year 0, so that each leap day ends its year.
 // Precondition: 0 <= days <= 2932896 (31 December 9999); valid for that range.
-constexpr void date_of_unix_day(long long days, int& year, int& month, int& day) noexcept {
+[[nodiscard]] constexpr year_month_day date_of_unix_day(long long days) noexcept {
     const long long z = days + 719468; // days since 1 March of year 0
     const long long era = z / 146097;  // 400-year cycles
     const long long day_of_era = z - era * 146097;
@@ -164,9 +182,12 @@ constexpr void date_of_unix_day(long long days, int& year, int& month, int& day)
     const long long day_of_march_year =
         day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
     const long long march_month = (5 * day_of_march_year + 2) / 153; // 0 = March
-    day = static_cast<int>(day_of_march_year - (153 * march_month + 2) / 5 + 1);
-    month = static_cast<int>(march_month < 10 ? march_month + 3 : march_month - 9);
-    year = static_cast<int>(year_of_era + era * 400 + (month <= 2 ? 1 : 0));
+    const int month = static_cast<int>(march_month < 10 ? march_month + 3 : march_month - 9);
+    return {static_cast<int>(year_of_era + era * 400 + (month <= 2 ? 1 : 0)), month,
+            static_cast<int>(day_of_march_year - (153 * march_month + 2) / 5 + 1)};
 }
+
+static_assert(date_of_unix_day(0) == year_month_day{1970, 1, 1});
+static_assert(date_of_unix_day(2932896) == year_month_day{9999, 12, 31});
 
 } // namespace orvantide

@@ -1,6 +1,8 @@
 // The date of Easter Sunday.
 #pragma once
 
+#include "calendar/civil_calendar.hpp"
+
 namespace orvantide {
 
 // The last year reckoned by the Julian computus. Easter follows the calendar
@@ -12,13 +14,12 @@ inline constexpr int LAST_JULIAN_EASTER_YEAR = 1752;
 inline constexpr int EARLIEST_EASTER_DAY = 22; // of March
 inline constexpr int LATEST_EASTER_DAY = 25;   // of April
 
-// Easter Sunday of `year`, stored as `day` and `month` (22..31 March or
-// 1..25 April); both are always written. Julian computus for years up to and
-// including 1752, Gregorian computus after it. The result is the date in the
+// Easter Sunday of `year`: 22..31 March or 1..25 April. Julian computus for
+// years up to and including 1752, Gregorian computus after it. The result is the date in the
 // calendar of its computus and is not converted between calendars. Accepts
 // every year from -9999 to 99999 (no overflow); the dates are the standard
 // ones for years 1..99999.
-constexpr void easter_date(int year, int& day, int& month) noexcept {
+[[nodiscard]] constexpr month_day easter_date(int year) noexcept {
     const int golden_number = year % 19 + 1;
     int sunday_letter = 0; // fixes on which weekdays the year's dates fall
     int full_moon = 0;     // days from 21 March to the paschal full moon
@@ -54,12 +55,15 @@ constexpr void easter_date(int year, int& day, int& month) noexcept {
     }
     const int after_21_march = days_to_sunday + full_moon + 1;
     if (after_21_march < 11) {
-        day = 21 + after_21_march;
-        month = 3;
-    } else {
-        day = after_21_march - 10;
-        month = 4;
+        return {3, 21 + after_21_march};
     }
+    return {4, after_21_march - 10};
 }
+
+// Known Easters: the last Julian one, the first Gregorian one after the
+// switch, and both ends of the range.
+static_assert(easter_date(1752) == month_day{3, 29} && easter_date(1753) == month_day{4, 22});
+static_assert(easter_date(2008) == month_day{3, 23} && easter_date(1818) == month_day{3, 22});
+static_assert(easter_date(1943) == month_day{4, 25} && easter_date(2038) == month_day{4, 25});
 
 } // namespace orvantide

@@ -1,8 +1,8 @@
 #include "calendar_file/icalendar.hpp"
 
 #include "calendar/civil_calendar.hpp"
-#include "feast_report/feast_table.hpp"
-#include "feast_report/feast_year.hpp"
+#include "feasts/feasts.hpp"
+#include "io/decimal.hpp"
 
 #include <algorithm>
 
@@ -13,13 +13,12 @@ char* put(char* at, std::string_view text) noexcept {
     return std::copy(text.begin(), text.end(), at);
 }
 
-// `value` in exactly `digits` decimal digits, zeros on the left.
+// `value` (0 <= value < 10^digits) in exactly `digits` decimal digits,
+// zeros on the left.
 char* put_digits(char* at, long long value, int digits) noexcept {
-    for (int i = digits - 1; i >= 0; --i) {
-        at[i] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    }
-    return at + digits;
+    char written[io::MAX_DECIMAL_SIZE];
+    char* const end = io::put_decimal(written, value, digits);
+    return std::copy(written, end, at);
 }
 
 constexpr std::string_view LINE_END = "\r\n";
@@ -183,10 +182,7 @@ std::ptrdiff_t escape_text(std::string_view text, char* escaped, std::ptrdiff_t 
 }
 
 time_stamp utc_time_stamp(long long seconds) noexcept {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    date_of_unix_day(seconds / 86400, year, month, day);
+    const auto [year, month, day] = date_of_unix_day(seconds / 86400);
     const long long second_of_day = seconds % 86400;
     time_stamp stamp{};
     char* at = put_digits(stamp.characters.data(), year, 4);
@@ -248,7 +244,7 @@ void prepare_events(event_templates& templates, const time_stamp& stamp) noexcep
 }
 
 void put_year_events(io::text_output& out, int year, const event_templates& templates) noexcept {
-    const feast_year computed = compute_feast_year(year);
+    const feast_year computed = feasts_of(year);
     char digits[4];
     put_digits(digits, year, 4);
     char* at = reserve(out, FEAST_COUNT * MAX_EVENT_SIZE);

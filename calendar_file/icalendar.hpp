@@ -2,7 +2,8 @@
 // row, for calendar apps to import or subscribe to.
 #pragma once
 
-#include "feast_report/feast_table.hpp"
+#include "calendar/easter.hpp"
+#include "feasts/feast_table.hpp"
 #include "io/buffered_text.hpp"
 
 #include <array>
@@ -12,8 +13,9 @@
 namespace orvantide::calendar_file {
 
 // The years an iCalendar file can hold: its dates are Gregorian with four
-// digits, and the report's Easter is the Gregorian one from 1753 on.
-inline constexpr int FIRST_YEAR = 1753;
+// digits, and the report's Easter is the Gregorian one only after the last
+// Julian Easter.
+inline constexpr int FIRST_YEAR = LAST_JULIAN_EASTER_YEAR + 1;
 inline constexpr int LAST_YEAR = 9999;
 
 // Lines longer than this many octets (line end aside) are folded.

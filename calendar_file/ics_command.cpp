@@ -1,19 +1,25 @@
 #include "calendar_file/ics_command.hpp"
 
+#include <algorithm>
+
 #include "io/buffered_text.hpp"
 #include "io/characters.hpp"
+#include "io/decimal.hpp"
 
 namespace orvantide::calendar_file {
 namespace {
 
 constexpr std::string_view PROGRAM = "orvantide-ics";
 
-constexpr std::string_view HELP =
+// The help, around the range of years, which comes from the constants.
+constexpr std::string_view HELP_BEFORE_RANGE =
     "Usage: orvantide-ics YEAR|FIRST-LAST...\n"
     "Writes the movable feasts of the years given, as kept in the United States,\n"
     "to standard output as an iCalendar file: one all-day event for each feast.\n"
     "\n"
-    "Years run from 1753 to 9999; FIRST-LAST stands for every year from FIRST to\n"
+    "Years run from ";
+constexpr std::string_view HELP_AFTER_RANGE =
+    "; FIRST-LAST stands for every year from FIRST to\n"
     "LAST. The years are written in ascending order, each once.\n"
     "\n"
     "  --help     show this help and exit\n"
@@ -26,6 +32,15 @@ constexpr std::string_view HELP =
     "\n"
     "Example: orvantide-ics 2025-2035 2040 > feasts.ics\n";
 
+// "1753 to 9999": the years a calendar file can hold.
+void put_year_range(io::text_output& out) noexcept {
+    constexpr std::string_view TO = " to ";
+    char* at = io::reserve(out, 2 * io::MAX_DECIMAL_SIZE + std::ptrdiff_t{TO.size()});
+    at = io::put_decimal(at, FIRST_YEAR, 1);
+    at = std::copy(TO.begin(), TO.end(), at);
+    io::commit(out, io::put_decimal(at, LAST_YEAR, 1));
+}
+
 // What a bad argument says after it.
 constexpr std::string_view SEE_HELP = " (see orvantide-ics --help)\n";
 
@@ -33,7 +48,7 @@ constexpr std::string_view SEE_HELP = " (see orvantide-ics --help)\n";
 // given, shortened, with any byte that is not printable ASCII as '?', so
 // that the message stays one line of text.
 void report_bad(io::byte_sink diagnostics, std::string_view before, std::string_view quoted,
-                std::string_view after) noexcept {
+                std::string_view after, bool year_range = false) noexcept {
     char line[512];
     io::text_output message = io::text_output_on(diagnostics, line, sizeof line);
     io::put_text(message, PROGRAM);
@@ -51,6 +66,9 @@ void report_bad(io::byte_sink diagnostics, std::string_view before, std::string_
         io::put_text(message, "...");
     }
     io::put_text(message, after);
+    if (year_range) {
+        put_year_range(message);
+    }
     io::put_text(message, SEE_HELP);
     io::flush(message);
 }
@@ -103,7 +121,7 @@ bool add_years(std::string_view argument, ics_buffers& buffers,
         last = first;
     }
     if (!in_range(first) || !in_range(last)) {
-        report_bad(diagnostics, "'", argument, "' is not a year from 1753 to 9999");
+        report_bad(diagnostics, "'", argument, "' is not a year from ", true);
         return false;
     }
     if (last < first) {
@@ -145,7 +163,9 @@ int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
         if (word == "--") {
             options_end = true;
         } else if (word == "--help") {
-            return write_and_close(out, HELP, diagnostics);
+            io::put_text(out, HELP_BEFORE_RANGE);
+            put_year_range(out);
+            return write_and_close(out, HELP_AFTER_RANGE, diagnostics);
         } else if (word == "--version") {
             io::put_text(out, PROGRAM);
             io::put_text(out, " ");

@@ -102,9 +102,11 @@ endfunction()
 # git archive fills in: a clone and the tarball of one commit give the same
 # bytes.
 function(orvantide_source_date_epoch source_dir release_epoch)
-    if(DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
+    # Set means set: an empty value is refused like any other that is not
+    # ASCII digits alone, as the Reproducible Builds definition has it.
+    if(DEFINED ENV{SOURCE_DATE_EPOCH})
         if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
-            message(FATAL_ERROR "SOURCE_DATE_EPOCH must be a whole number of seconds, not \"$ENV{SOURCE_DATE_EPOCH}\"")
+            message(FATAL_ERROR "SOURCE_DATE_EPOCH must be ASCII digits only, a whole number of seconds since 1970, not \"$ENV{SOURCE_DATE_EPOCH}\"")
         endif()
         set(ORVANTIDE_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}" PARENT_SCOPE)
         return()

@@ -1,8 +1,8 @@
 #include "feast_report/dialogue.hpp"
 
-#include "calendar/easter.hpp"
 #include "io/buffered_text.hpp"
 #include "io/characters.hpp"
+#include "io/decimal.hpp"
 
 #include <array>
 
@@ -13,6 +13,20 @@ constexpr std::string_view GREETING =
     "\nOrvantide calculates and displays several movable feast days of the given year.\n"
     "It is tweaked for use particularly in the United States.\n\n";
 constexpr std::string_view PROMPT = "Enter the year you want (0 to exit): ";
+constexpr std::string_view NOT_RELEVANT = " is not a relevant year!\n";
+
+// Answers one year: its report, or for a year before the first, that it is
+// not relevant.
+void answer(int year, io::text_output& out) noexcept {
+    if (year < FIRST_FEAST_YEAR) {
+        char* at = reserve(out, io::MAX_DECIMAL_SIZE);
+        at = io::put_decimal(at, year, 1);
+        io::commit(out, at);
+        io::put_text(out, NOT_RELEVANT);
+        return;
+    }
+    print_feast_report(feasts_of(year), out);
+}
 
 // One typed token: at most MAX_TOKEN_SIZE characters.
 struct token {
@@ -92,10 +106,7 @@ int run_dialogue(io::byte_source input, io::byte_sink output, io::byte_sink diag
         if (year == 0) {
             break;
         }
-        int easter_day = 0;
-        int easter_month = 0;
-        easter_date(year, easter_day, easter_month);
-        print_feast_report(easter_day, easter_month, year, out);
+        answer(year, out);
         io::flush_if_watched(out);
     }
     // A careful program closes its output: a write error may show only then.

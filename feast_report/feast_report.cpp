@@ -1,40 +1,15 @@
 #include "feast_report/feast_report.hpp"
 
-#include "feast_report/feast_year.hpp"
-
 #include <cstring>
 
 namespace orvantide {
 namespace {
 
+using namespace report_text;
+
 char* put(char* at, std::string_view text) noexcept {
     std::memcpy(at, text.data(), text.size());
     return at + text.size();
-}
-
-// Writes `value` in decimal, with a minus sign when negative and filled with
-// zeros on the left to at least `min_digits` digits.
-char* put_decimal(char* at, int value, int min_digits) noexcept {
-    if (value < 0) {
-        *at++ = '-';
-    }
-    // Work on the magnitude as unsigned, so that even the most negative int
-    // has one.
-    unsigned magnitude =
-        value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    char digits[10];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    while (count < min_digits) {
-        digits[count++] = '0';
-    }
-    while (count > 0) {
-        *at++ = digits[--count];
-    }
-    return at;
 }
 
 // Constant text kept in a slot of fixed size. Copying the whole slot is a few
@@ -66,9 +41,9 @@ constexpr text_slot<Capacity> slot_of(std::string_view first, std::string_view s
     return slot;
 }
 
-constexpr std::size_t DATE_SLOT = 8;  // "Mmm 31"
-constexpr std::size_t NAME_SLOT = 40; // a tab, the longest name, a line end
-constexpr std::size_t CHRISTMAS_SLOT = 32;
+constexpr std::size_t DATE_SLOT = slot_for(LONGEST_DATE);
+constexpr std::size_t NAME_SLOT = slot_for(LONGEST_NAME_LINE);
+constexpr std::size_t CHRISTMAS_SLOT = slot_for(LONGEST_CHRISTMAS_LINE);
 
 // The date as each row shows it, by month and day: "Mar 23", "May 1".
 constexpr auto DATE_TEXTS = [] {
@@ -79,7 +54,8 @@ constexpr auto DATE_TEXTS = [] {
                                    static_cast<char>('0' + day % 10)};
             const std::string_view number =
                 day < 10 ? std::string_view(digits + 1, 1) : std::string_view(digits, 2);
-            texts[month][day] = slot_of<DATE_SLOT>(MONTH_ABBREVIATIONS[month - 1], " ", number);
+            texts[month][day] =
+                slot_of<DATE_SLOT>(MONTH_ABBREVIATIONS[month - 1], DATE_SEPARATOR, number);
         }
     }
     return texts;
@@ -89,7 +65,7 @@ constexpr auto DATE_TEXTS = [] {
 constexpr auto NAME_TEXTS = [] {
     std::array<text_slot<NAME_SLOT>, FEAST_COUNT> texts{};
     for (int row = 0; row < FEAST_COUNT; ++row) {
-        texts[row] = slot_of<NAME_SLOT>("\t", FEAST_NAMES[row], "\n");
+        texts[row] = slot_of<NAME_SLOT>(NAME_BEFORE, FEAST_NAMES[row], LINE_END);
     }
     return texts;
 }();
@@ -100,51 +76,31 @@ constexpr auto CHRISTMAS_TEXTS = [] {
     std::array<text_slot<CHRISTMAS_SLOT>, 7> texts{};
     for (int weekday = 0; weekday < 7; ++weekday) {
         texts[weekday] =
-            slot_of<CHRISTMAS_SLOT>("Christmas is on a ", WEEKDAY_NAMES[weekday], ".\n\n");
+            slot_of<CHRISTMAS_SLOT>(CHRISTMAS_BEFORE, WEEKDAY_NAMES[weekday], CHRISTMAS_AFTER);
     }
     return texts;
 }();
 
-// An upper bound of the bytes in one report, for the longest year, month
-// names and day numbers, with room for the slots copied whole.
-constexpr std::size_t longest_report() noexcept {
-    std::size_t size = std::string_view("\n\nMovable Feasts for 99999 (United States)\n").size();
-    for (const auto name : FEAST_NAMES) {
-        size += std::string_view("Mmm 31\t").size() + name.size() + 1;
-    }
-    size += std::string_view("\nLiturgical Year A. Advent I begins Year A. ").size();
-    size += std::string_view("Christmas is on a Wednesday.\n\n").size();
-    return size + NAME_SLOT;
-}
-static_assert(longest_report() <= MAX_REPORT_SIZE);
-
 } // namespace
 
-void print_feast_report(int easter_day, int easter_month, int year, io::text_output& out) noexcept {
+void print_feast_report(const feast_year& computed, io::text_output& out) noexcept {
     char* at = reserve(out, MAX_REPORT_SIZE);
-    if (year < 1) {
-        at = put_decimal(at, year, 1);
-        at = put(at, " is not a relevant year!\n");
-        commit(out, at);
-        return;
-    }
-    const feast_year computed = compute_feast_year(easter_day, easter_month, year);
     const feast_rows& rows = computed.rows;
 
-    at = put(at, "\n\nMovable Feasts for ");
-    at = put_decimal(at, year, 4);
-    at = put(at, " (United States)\n");
+    at = put(at, HEADING_BEFORE);
+    at = io::put_decimal(at, computed.year, YEAR_DIGITS);
+    at = put(at, HEADING_AFTER);
     for (int row = 0; row < FEAST_COUNT; ++row) {
         at = put(at, DATE_TEXTS[rows[row].month][rows[row].day]);
         at = put(at, NAME_TEXTS[row]);
     }
-    *at++ = '\n';
+    at = put(at, LINE_END);
     if (computed.has_letters) {
-        at = put(at, "Liturgical Year ");
+        at = put(at, LETTERS_BEFORE);
         *at++ = computed.year_in_progress;
-        at = put(at, ". Advent I begins Year ");
+        at = put(at, LETTERS_BETWEEN);
         *at++ = computed.advent_begins;
-        at = put(at, ". ");
+        at = put(at, LETTERS_AFTER);
     }
     at = put(at, CHRISTMAS_TEXTS[computed.christmas_weekday]);
     commit(out, at);

@@ -9,38 +9,34 @@ namespace {
 
 using reference::feast_date;
 
-constexpr feast_date easter(int year) {
-    feast_date d{0, 0};
-    easter_date(year, d.day, d.month);
-    return d;
+feast_date easter(int year) {
+    const month_day d = easter_date(year);
+    return {d.month, d.day};
 }
-
-static_assert(easter(2008) == feast_date{23, 3});
-static_assert(easter(1752) == feast_date{29, 3});
 
 TEST(EasterDate, KnownYears) {
     struct case_t {
         int year;
         feast_date easter;
     };
-    for (const auto c : {case_t{1, {27, 3}},
-                         {33, {5, 4}},
-                         {1582, {15, 4}},
-                         {1583, {31, 3}},
-                         {1700, {31, 3}},
-                         {1752, {29, 3}},
-                         {1753, {22, 4}},
-                         {1818, {22, 3}},
-                         {1943, {25, 4}},
-                         {2000, {23, 4}},
-                         {2008, {23, 3}},
-                         {2038, {25, 4}},
-                         {2285, {22, 3}},
-                         {12345, {1, 4}},
-                         {99999, {28, 3}},
+    for (const auto c : {case_t{1, {3, 27}},
+                         {33, {4, 5}},
+                         {1582, {4, 15}},
+                         {1583, {3, 31}},
+                         {1700, {3, 31}},
+                         {1752, {3, 29}},
+                         {1753, {4, 22}},
+                         {1818, {3, 22}},
+                         {1943, {4, 25}},
+                         {2000, {4, 23}},
+                         {2008, {3, 23}},
+                         {2038, {4, 25}},
+                         {2285, {3, 22}},
+                         {12345, {4, 1}},
+                         {99999, {3, 28}},
                          // Never printed, but computed before a year is rejected.
-                         {0, {11, 4}},
-                         {-5, {3, 4}}}) {
+                         {0, {4, 11}},
+                         {-5, {4, 3}}}) {
         EXPECT_EQ(easter(c.year), c.easter) << c.year;
     }
 }
@@ -67,7 +63,7 @@ TEST(EasterDate, StaysBetween22MarchAnd25AprilForEveryYearTheDialogueCanProduce)
 TEST(EasterDate, FallsOnASundayInTheCivilReckoningOutside1583To1752) {
     for (int year = 1; year <= 99999; ++year) {
         const feast_date d = easter(year);
-        const int weekday = weekday_of(d.day, d.month, year);
+        const int weekday = weekday_of(year, d.month, d.day);
         const int expected = year >= 1583 && year <= 1699   ? 4
                              : year >= 1700 && year <= 1752 ? 3
                                                             : 0;

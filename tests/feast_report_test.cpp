@@ -1,8 +1,6 @@
 #include "calendar/civil_calendar.hpp"
-#include "calendar/easter.hpp"
 #include "feast_report/feast_report.hpp"
-#include "feast_report/feast_year.hpp"
-#include "feast_report/fixed_feasts.hpp"
+#include "feasts/feasts.hpp"
 #include "program_output.hpp"
 #include "reference.hpp"
 
@@ -17,14 +15,15 @@ namespace {
 using testing::report_of;
 
 feast_rows rows_of(int year) {
-    const feast_year computed = compute_feast_year(year);
+    const feast_year computed = feasts_of(year);
+    EXPECT_EQ(computed.year, year);
     EXPECT_EQ(computed.christmas_weekday, reference::civil_weekday(year, 12, 25)) << year;
     return computed.rows;
 }
 
 // A row of the program's as the tests' own date type, to compare and show.
-reference::feast_date as_reference(const feast_date& row) {
-    return {row.day, row.month};
+reference::feast_date as_reference(const month_day& row) {
+    return {row.month, row.day};
 }
 
 std::string last_line(const std::string& report) {
@@ -93,27 +92,15 @@ TEST(FeastReport, HeaderYearHasAtLeastFourDigits) {
     }
 }
 
-TEST(FeastReport, YearsBelowOneAreRejected) {
-    EXPECT_EQ(report_of(-5), "-5 is not a relevant year!\n");
-    EXPECT_EQ(report_of(-9999), "-9999 is not a relevant year!\n");
-}
-
-// Every year a token can carry, through the whole report code: under the
-// sanitizers this rules out overflow and out-of-range look-ups anywhere.
-TEST(FeastReport, EveryYearATokenCanCarry) {
-    for (int year = -9999; year <= 99999; ++year) {
-        if (year == 0) {
-            continue; // ends the dialogue instead
-        }
+// Every year a report is printed for, through the whole report code: under
+// the sanitizers this rules out overflow and out-of-range look-ups anywhere.
+TEST(FeastReport, EveryYearFrom1To99999) {
+    for (int year = 1; year <= 99999; ++year) {
         const std::string report = report_of(year);
-        if (year < 1) {
-            ASSERT_EQ(report, std::to_string(year) + " is not a relevant year!\n");
-        } else {
-            char header[64];
-            std::snprintf(header, sizeof header, "\n\nMovable Feasts for %04d (United States)\n",
-                          year);
-            ASSERT_EQ(report.substr(0, std::strlen(header)), header);
-        }
+        char header[64];
+        std::snprintf(header, sizeof header, "\n\nMovable Feasts for %04d (United States)\n", year);
+        ASSERT_EQ(report.substr(0, std::strlen(header)), header);
+        ASSERT_LE(report.size(), static_cast<std::size_t>(MAX_REPORT_SIZE));
     }
 }
 
@@ -136,54 +123,54 @@ TEST(FeastRules, HandCheckedDatesAtTheBoundaries) {
         const char* what;
     };
     const case_t cases[] = {
-        {1961, ROW_ANNUNCIATION, {25, 3}, "Saturday before Palm Sunday: stays"},
-        {1972, ROW_ANNUNCIATION, {25, 3}, "Saturday before Palm Sunday: stays"},
-        {2051, ROW_ANNUNCIATION, {25, 3}, "Saturday before Palm Sunday: stays"},
-        {2018, ROW_ANNUNCIATION, {9, 4}, "Palm Sunday: Easter + 8"},
-        {2013, ROW_ANNUNCIATION, {8, 4}, "Monday of Holy Week"},
+        {1961, ROW_ANNUNCIATION, {3, 25}, "Saturday before Palm Sunday: stays"},
+        {1972, ROW_ANNUNCIATION, {3, 25}, "Saturday before Palm Sunday: stays"},
+        {2051, ROW_ANNUNCIATION, {3, 25}, "Saturday before Palm Sunday: stays"},
+        {2018, ROW_ANNUNCIATION, {4, 9}, "Palm Sunday: Easter + 8"},
+        {2013, ROW_ANNUNCIATION, {4, 8}, "Monday of Holy Week"},
         {2016, ROW_ANNUNCIATION, {4, 4}, "Good Friday"},
-        {2035, ROW_ANNUNCIATION, {2, 4}, "Easter Sunday"},
-        {2008, ROW_ANNUNCIATION, {31, 3}, "Tuesday of Easter week"},
-        {2285, ROW_ANNUNCIATION, {30, 3}, "Easter on 22 March: Wednesday of Easter week"},
-        {2007, ROW_ANNUNCIATION, {26, 3}, "a Sunday of Lent: the Monday"},
-        {2012, ROW_ANNUNCIATION, {26, 3}, "a Sunday of Lent: the Monday"},
-        {2011, ROW_ANNUNCIATION, {25, 3}, "a Friday of Lent: stays"},
-        {2011, ROW_EPIPHANY, {2, 1}, "the earliest Epiphany"},
-        {2011, ROW_BAPTISM_OF_THE_LORD, {9, 1}, "the Sunday after"},
-        {2008, ROW_EPIPHANY, {6, 1}, "Epiphany on 6 January"},
-        {2008, ROW_BAPTISM_OF_THE_LORD, {13, 1}, "the Sunday after"},
-        {2018, ROW_EPIPHANY, {7, 1}, "Epiphany on 7 January"},
-        {2018, ROW_BAPTISM_OF_THE_LORD, {8, 1}, "the Monday"},
-        {2017, ROW_EPIPHANY, {8, 1}, "the latest Epiphany"},
-        {2017, ROW_BAPTISM_OF_THE_LORD, {9, 1}, "the Monday"},
-        {2017, ROW_ST_JOSEPH, {20, 3}, "19 March a Sunday"},
-        {2018, ROW_ST_JOSEPH, {19, 3}, "19 March a Monday"},
-        {2016, ROW_ST_JOSEPH, {19, 3}, "19 March the Saturday before Palm Sunday"},
-        {2008, ROW_ST_JOSEPH, {19, 3}, "in Holy Week: not moved"},
-        {2013, ROW_IMMACULATE_CONCEPTION, {9, 12}, "8 December a Sunday"},
-        {2012, ROW_IMMACULATE_CONCEPTION, {8, 12}, "8 December a Saturday"},
-        {2011, ROW_HOLY_FAMILY, {30, 12}, "Christmas a Sunday"},
-        {2017, ROW_HOLY_FAMILY, {31, 12}, "Christmas a Monday"},
-        {2021, ROW_HOLY_FAMILY, {26, 12}, "Christmas a Saturday"},
-        {2011, ROW_ADVENT_I, {27, 11}, "the earliest Advent I"},
-        {2017, ROW_ADVENT_I, {3, 12}, "the latest Advent I"},
-        {2008, ROW_ADVENT_I, {30, 11}, "Christmas a Thursday"},
-        {2000, ROW_EASTER_SUNDAY, {23, 4}, "Easter"},
-        {2000, ROW_ASH_WEDNESDAY, {8, 3}, "Easter - 46"},
-        {2000, ROW_PALM_SUNDAY, {16, 4}, "Easter - 7"},
-        {2000, ROW_HOLY_THURSDAY, {20, 4}, "Easter - 3"},
-        {2000, ROW_GOOD_FRIDAY, {21, 4}, "Easter - 2"},
-        {2000, ROW_ASCENSION_THURSDAY, {1, 6}, "Easter + 39"},
-        {2000, ROW_PENTECOST, {11, 6}, "Easter + 49"},
-        {2000, ROW_HOLY_TRINITY, {18, 6}, "Easter + 56"},
-        {2000, ROW_CORPUS_CHRISTI, {25, 6}, "Easter + 63"},
-        {2000, ROW_SACRED_HEART, {30, 6}, "Easter + 68"},
-        {2000, ROW_IMMACULATE_HEART_OF_MARY, {1, 7}, "Easter + 69"},
-        {1943, ROW_IMMACULATE_HEART_OF_MARY, {3, 7}, "the latest row of the Easter cycle"},
-        {1818, ROW_ASH_WEDNESDAY, {4, 2}, "the earliest row of the Easter cycle"},
-        {2008, ROW_ASH_WEDNESDAY, {6, 2}, "in a leap year"},
-        {1700, ROW_ASH_WEDNESDAY, {13, 2}, "1700 not a leap year (Easter 31 March)"},
-        {1500, ROW_ASH_WEDNESDAY, {4, 3}, "1500 a Julian leap year (Easter 19 April)"},
+        {2035, ROW_ANNUNCIATION, {4, 2}, "Easter Sunday"},
+        {2008, ROW_ANNUNCIATION, {3, 31}, "Tuesday of Easter week"},
+        {2285, ROW_ANNUNCIATION, {3, 30}, "Easter on 22 March: Wednesday of Easter week"},
+        {2007, ROW_ANNUNCIATION, {3, 26}, "a Sunday of Lent: the Monday"},
+        {2012, ROW_ANNUNCIATION, {3, 26}, "a Sunday of Lent: the Monday"},
+        {2011, ROW_ANNUNCIATION, {3, 25}, "a Friday of Lent: stays"},
+        {2011, ROW_EPIPHANY, {1, 2}, "the earliest Epiphany"},
+        {2011, ROW_BAPTISM_OF_THE_LORD, {1, 9}, "the Sunday after"},
+        {2008, ROW_EPIPHANY, {1, 6}, "Epiphany on 6 January"},
+        {2008, ROW_BAPTISM_OF_THE_LORD, {1, 13}, "the Sunday after"},
+        {2018, ROW_EPIPHANY, {1, 7}, "Epiphany on 7 January"},
+        {2018, ROW_BAPTISM_OF_THE_LORD, {1, 8}, "the Monday"},
+        {2017, ROW_EPIPHANY, {1, 8}, "the latest Epiphany"},
+        {2017, ROW_BAPTISM_OF_THE_LORD, {1, 9}, "the Monday"},
+        {2017, ROW_ST_JOSEPH, {3, 20}, "19 March a Sunday"},
+        {2018, ROW_ST_JOSEPH, {3, 19}, "19 March a Monday"},
+        {2016, ROW_ST_JOSEPH, {3, 19}, "19 March the Saturday before Palm Sunday"},
+        {2008, ROW_ST_JOSEPH, {3, 19}, "in Holy Week: not moved"},
+        {2013, ROW_IMMACULATE_CONCEPTION, {12, 9}, "8 December a Sunday"},
+        {2012, ROW_IMMACULATE_CONCEPTION, {12, 8}, "8 December a Saturday"},
+        {2011, ROW_HOLY_FAMILY, {12, 30}, "Christmas a Sunday"},
+        {2017, ROW_HOLY_FAMILY, {12, 31}, "Christmas a Monday"},
+        {2021, ROW_HOLY_FAMILY, {12, 26}, "Christmas a Saturday"},
+        {2011, ROW_ADVENT_I, {11, 27}, "the earliest Advent I"},
+        {2017, ROW_ADVENT_I, {12, 3}, "the latest Advent I"},
+        {2008, ROW_ADVENT_I, {11, 30}, "Christmas a Thursday"},
+        {2000, ROW_EASTER_SUNDAY, {4, 23}, "Easter"},
+        {2000, ROW_ASH_WEDNESDAY, {3, 8}, "Easter - 46"},
+        {2000, ROW_PALM_SUNDAY, {4, 16}, "Easter - 7"},
+        {2000, ROW_HOLY_THURSDAY, {4, 20}, "Easter - 3"},
+        {2000, ROW_GOOD_FRIDAY, {4, 21}, "Easter - 2"},
+        {2000, ROW_ASCENSION_THURSDAY, {6, 1}, "Easter + 39"},
+        {2000, ROW_PENTECOST, {6, 11}, "Easter + 49"},
+        {2000, ROW_HOLY_TRINITY, {6, 18}, "Easter + 56"},
+        {2000, ROW_CORPUS_CHRISTI, {6, 25}, "Easter + 63"},
+        {2000, ROW_SACRED_HEART, {6, 30}, "Easter + 68"},
+        {2000, ROW_IMMACULATE_HEART_OF_MARY, {7, 1}, "Easter + 69"},
+        {1943, ROW_IMMACULATE_HEART_OF_MARY, {7, 3}, "the latest row of the Easter cycle"},
+        {1818, ROW_ASH_WEDNESDAY, {2, 4}, "the earliest row of the Easter cycle"},
+        {2008, ROW_ASH_WEDNESDAY, {2, 6}, "in a leap year"},
+        {1700, ROW_ASH_WEDNESDAY, {2, 13}, "1700 not a leap year (Easter 31 March)"},
+        {1500, ROW_ASH_WEDNESDAY, {3, 4}, "1500 a Julian leap year (Easter 19 April)"},
     };
     for (const auto& c : cases) {
         const feast_rows rows = rows_of(c.year);
@@ -196,23 +183,23 @@ TEST(FeastRules, HandCheckedDatesAtTheBoundaries) {
 TEST(FixedFeasts, TransfersOfKnownYears) {
     struct case_t {
         int year;
-        feast_date easter, epiphany, baptism, joseph, annunciation, advent, conception, family;
+        month_day easter, epiphany, baptism, joseph, annunciation, advent, conception, family;
     };
     // clang-format off
     const case_t cases[] = {
-        {2007, {8, 4}, {7, 1}, {8, 1}, {19, 3}, {26, 3}, {2, 12}, {8, 12}, {30, 12}},   // 25 March a Sunday of Lent
-        {2008, {23, 3}, {6, 1}, {13, 1}, {19, 3}, {31, 3}, {30, 11}, {8, 12}, {28, 12}}, // 25 March in Holy Week
-        {2011, {24, 4}, {2, 1}, {9, 1}, {19, 3}, {25, 3}, {27, 11}, {8, 12}, {30, 12}},  // Christmas a Sunday
-        {2013, {31, 3}, {6, 1}, {13, 1}, {19, 3}, {8, 4}, {1, 12}, {9, 12}, {29, 12}},   // 8 December a Sunday
-        {2017, {16, 4}, {8, 1}, {9, 1}, {20, 3}, {25, 3}, {3, 12}, {8, 12}, {31, 12}},   // 19 March a Sunday
-        {2018, {1, 4}, {7, 1}, {8, 1}, {19, 3}, {9, 4}, {2, 12}, {8, 12}, {30, 12}},     // 25 March Palm Sunday
-        {2021, {4, 4}, {3, 1}, {10, 1}, {19, 3}, {25, 3}, {28, 11}, {8, 12}, {26, 12}},  // Christmas a Saturday
-        {2024, {31, 3}, {7, 1}, {8, 1}, {19, 3}, {8, 4}, {1, 12}, {9, 12}, {29, 12}},    // leap year
-        {2016, {27, 3}, {3, 1}, {10, 1}, {19, 3}, {4, 4}, {27, 11}, {8, 12}, {30, 12}},  // 25 March Good Friday
-        {2035, {25, 3}, {7, 1}, {8, 1}, {19, 3}, {2, 4}, {2, 12}, {8, 12}, {30, 12}},    // 25 March Easter Sunday
+        {2007, {4, 8}, {1, 7}, {1, 8}, {3, 19}, {3, 26}, {12, 2}, {12, 8}, {12, 30}},   // 25 March a Sunday of Lent
+        {2008, {3, 23}, {1, 6}, {1, 13}, {3, 19}, {3, 31}, {11, 30}, {12, 8}, {12, 28}}, // 25 March in Holy Week
+        {2011, {4, 24}, {1, 2}, {1, 9}, {3, 19}, {3, 25}, {11, 27}, {12, 8}, {12, 30}},  // Christmas a Sunday
+        {2013, {3, 31}, {1, 6}, {1, 13}, {3, 19}, {4, 8}, {12, 1}, {12, 9}, {12, 29}},   // 8 December a Sunday
+        {2017, {4, 16}, {1, 8}, {1, 9}, {3, 20}, {3, 25}, {12, 3}, {12, 8}, {12, 31}},   // 19 March a Sunday
+        {2018, {4, 1}, {1, 7}, {1, 8}, {3, 19}, {4, 9}, {12, 2}, {12, 8}, {12, 30}},     // 25 March Palm Sunday
+        {2021, {4, 4}, {1, 3}, {1, 10}, {3, 19}, {3, 25}, {11, 28}, {12, 8}, {12, 26}},  // Christmas a Saturday
+        {2024, {3, 31}, {1, 7}, {1, 8}, {3, 19}, {4, 8}, {12, 1}, {12, 9}, {12, 29}},    // leap year
+        {2016, {3, 27}, {1, 3}, {1, 10}, {3, 19}, {4, 4}, {11, 27}, {12, 8}, {12, 30}},  // 25 March Good Friday
+        {2035, {3, 25}, {1, 7}, {1, 8}, {3, 19}, {4, 2}, {12, 2}, {12, 8}, {12, 30}},    // 25 March Easter Sunday
     };
     // clang-format on
-    const auto expect_row = [](const feast_rows& rows, feast_row row, feast_date date, int year) {
+    const auto expect_row = [](const feast_rows& rows, feast_row row, month_day date, int year) {
         EXPECT_EQ(rows[row].day, date.day) << year << " " << FEAST_NAMES[row];
         EXPECT_EQ(rows[row].month, date.month) << year << " " << FEAST_NAMES[row];
     };
@@ -232,7 +219,7 @@ TEST(FixedFeasts, TransfersOfKnownYears) {
 TEST(FixedFeasts, WritesOnlyItsOwnRows) {
     feast_rows rows;
     rows.fill({-7, -7});
-    place_fixed_feasts(2008, 83, 360, 4, rows);
+    place_fixed_feasts(2008, day_of_year(2008, 3, 23), day_of_year(2008, 12, 25), 4, rows);
     for (int row = 0; row < FEAST_COUNT; ++row) {
         const bool own = row == ROW_EPIPHANY || row == ROW_BAPTISM_OF_THE_LORD ||
                          row == ROW_ST_JOSEPH || row == ROW_ANNUNCIATION || row == ROW_ADVENT_I ||
@@ -244,25 +231,23 @@ TEST(FixedFeasts, WritesOnlyItsOwnRows) {
 // Every row of every year is a real date, the Sunday feasts fall on Sundays
 // wherever Easter is one, and each transfer lands where its rule says.
 TEST(FeastRows, HoldTheirRulesInEveryYear) {
-    const auto weekday = [](const feast_date& d, int year) {
-        return weekday_of(d.day, d.month, year);
+    const auto weekday = [](const month_day& d, int year) {
+        return weekday_of(year, d.month, d.day);
     };
-    const auto ordinal = [](const feast_date& d, int year) {
-        return day_of_year(d.day, d.month, year);
+    const auto ordinal = [](const month_day& d, int year) {
+        return day_of_year(year, d.month, d.day);
     };
     for (int year = 1; year <= 99999; ++year) {
         const feast_rows rows = rows_of(year);
         for (int row = 0; row < FEAST_COUNT; ++row) {
-            int day = 0;
-            int month = 0;
-            ASSERT_TRUE(month_day_of(ordinal(rows[row], year), year, day, month));
-            ASSERT_TRUE(day == rows[row].day && month == rows[row].month && day >= 1)
-                << year << " " << FEAST_NAMES[row];
+            const int day = ordinal(rows[row], year);
+            ASSERT_TRUE(day >= 1 && day <= days_in_year(year)) << year << " " << FEAST_NAMES[row];
+            ASSERT_TRUE(month_day_of(year, day) == rows[row]) << year << " " << FEAST_NAMES[row];
         }
         const int easter = ordinal(rows[ROW_EASTER_SUNDAY], year);
-        const int christmas_weekday = weekday_of(25, 12, year);
+        const int christmas_weekday = weekday_of(year, 12, 25);
 
-        const feast_date& advent = rows[ROW_ADVENT_I];
+        const month_day& advent = rows[ROW_ADVENT_I];
         ASSERT_TRUE((advent.month == 11 && advent.day >= 27) ||
                     (advent.month == 12 && advent.day <= 3))
             << year;
@@ -270,7 +255,7 @@ TEST(FeastRows, HoldTheirRulesInEveryYear) {
         ASSERT_EQ(rows[ROW_EPIPHANY].month, 1);
         ASSERT_TRUE(rows[ROW_EPIPHANY].day >= 2 && rows[ROW_EPIPHANY].day <= 8) << year;
         ASSERT_EQ(weekday(rows[ROW_EPIPHANY], year), 0) << year;
-        const feast_date& baptism = rows[ROW_BAPTISM_OF_THE_LORD];
+        const month_day& baptism = rows[ROW_BAPTISM_OF_THE_LORD];
         ASSERT_EQ(baptism.month, 1);
         ASSERT_TRUE((baptism.day >= 8 && baptism.day <= 13)) << year;
         ASSERT_EQ(weekday(baptism, year), rows[ROW_EPIPHANY].day >= 7 ? 1 : 0) << year;

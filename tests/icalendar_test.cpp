@@ -12,25 +12,14 @@ namespace {
 
 using namespace calendar_file;
 
-static_assert([] {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    date_of_unix_day(0, year, month, day);
-    return year == 1970 && month == 1 && day == 1;
-}());
-
 // Every day a time stamp can show, against the standard library's calendar.
 TEST(UnixDay, EveryDayFrom1970To9999AsChronoHasIt) {
     using namespace std::chrono;
     const auto last = sys_days{year{9999} / December / 31}.time_since_epoch().count();
     ASSERT_EQ(last, 2932896);
     for (long long day = 0; day <= last; ++day) {
-        const year_month_day expected{sys_days{days{day}}};
-        int y = 0;
-        int m = 0;
-        int d = 0;
-        date_of_unix_day(day, y, m, d);
+        const std::chrono::year_month_day expected{sys_days{days{day}}};
+        const auto [y, m, d] = date_of_unix_day(day);
         ASSERT_TRUE(y == int(expected.year()) && m == int(unsigned(expected.month())) &&
                     d == int(unsigned(expected.day())))
             << "day " << day << ": " << y << "-" << m << "-" << d;

@@ -1,7 +1,10 @@
 # The page's inliner against coreutils' base64, on modules of 1 to 9 bytes:
-# every length modulo 3, so every kind of padding, and bytes of every bit.
-#   cmake -DINLINER=web/inline_page.cmake -DWORK=folder -P inliner_test.cmake
+# every length modulo 3, so every kind of padding, and bytes of every bit;
+# and the policy's hashes of the script and the style, against sha256sum.
+#   cmake -DINLINER=web/inline_page.py -DPYTHON=python3 -DWORK=folder -P inliner_test.cmake
 find_program(BASE64 base64 REQUIRED)
+find_program(SHA256SUM sha256sum REQUIRED)
+find_program(BASH bash REQUIRED)
 file(MAKE_DIRECTORY ${WORK})
 file(WRITE ${WORK}/template.html "<p>@ORVANTIDE_WASM_BASE64@</p>\n")
 string(ASCII 1 127 128 200 254 255 65 10 2 bytes)
@@ -9,8 +12,8 @@ set(failures "")
 foreach(length RANGE 1 9)
     string(SUBSTRING "${bytes}" 0 ${length} module)
     file(WRITE ${WORK}/module.wasm "${module}")
-    execute_process(COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${WORK}/template.html
-                            -DMODULE=${WORK}/module.wasm -DOUTPUT=${WORK}/page.html -P ${INLINER}
+    execute_process(COMMAND ${PYTHON} ${INLINER} --template ${WORK}/template.html
+                            --module ${WORK}/module.wasm --output ${WORK}/page.html
                     RESULT_VARIABLE failed)
     execute_process(COMMAND ${BASE64} -w0 ${WORK}/module.wasm OUTPUT_VARIABLE expected)
     file(READ ${WORK}/page.html page)
@@ -19,7 +22,27 @@ foreach(length RANGE 1 9)
         string(APPEND failures "  ${length} bytes: expected <p>${expected}</p>, got ${page}\n")
     endif()
 endforeach()
+
+# The hashes: of exactly the text between the tags, in base64.
+set(script "\nlet x = 1; // é\n")
+set(style "\np { color: red; }\n")
+file(WRITE ${WORK}/template.html
+     "<meta content=\"@ORVANTIDE_POLICY@\">\n<style>${style}</style>\n<script>${script}</script>\n")
+file(WRITE ${WORK}/script.txt "${script}")
+file(WRITE ${WORK}/style.txt "${style}")
+execute_process(COMMAND ${PYTHON} ${INLINER} --template ${WORK}/template.html
+                        --module ${WORK}/module.wasm --output ${WORK}/page.html
+                RESULT_VARIABLE failed)
+file(READ ${WORK}/page.html page)
+foreach(part script style)
+    execute_process(COMMAND ${BASH} -c "printf \"$(${SHA256SUM} < '${WORK}/${part}.txt' | cut -c1-64 | sed 's/../\\\\x&/g')\" | ${BASE64} -w0"
+                    OUTPUT_VARIABLE digest)
+    string(FIND "${page}" "${part}-src 'sha256-${digest}'" found)
+    if(failed OR found LESS 0)
+        string(APPEND failures "  the ${part}'s hash is not 'sha256-${digest}': ${page}\n")
+    endif()
+endforeach()
 if(failures)
-    message(FATAL_ERROR "the inliner's base64 differs from base64's:\n${failures}")
+    message(FATAL_ERROR "the inliner differs from base64 and sha256sum:\n${failures}")
 endif()
-message(STATUS "the inliner's base64 matches for 1 to 9 bytes")
+message(STATUS "the inliner's base64 matches for 1 to 9 bytes, and its hashes sha256sum's")

@@ -1,7 +1,6 @@
 // What the program's own report code writes, for tests of the code in memory.
 #pragma once
 
-#include "calendar/easter.hpp"
 #include "feast_report/feast_report.hpp"
 #include "memory_streams.hpp"
 
@@ -9,15 +8,12 @@
 
 namespace orvantide::testing {
 
-// The report of `year` (or its rejection) as the report code writes it.
+// The report of `year` (1..99999) as the report code writes it.
 inline std::string report_of(int year) {
     memory_sink sink;
     char buffer[MAX_REPORT_SIZE];
     io::text_output out = io::text_output_on(sink.sink(), buffer, MAX_REPORT_SIZE);
-    int day = 0;
-    int month = 0;
-    easter_date(year, day, month);
-    print_feast_report(day, month, year, out);
+    print_feast_report(feasts_of(year), out);
     io::flush(out);
     return sink.output;
 }

@@ -55,18 +55,17 @@ inline bool civil_leap_year(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-inline int month_length(int month, int year) {
+inline int month_length(int year, int month) {
     if (month == 2) {
         return civil_leap_year(year) ? 29 : 28;
     }
     return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
 }
 
-// A date of the report: day, then month, as the program's rows hold it.
-// Ordered by the calendar: month first.
+// A date of the report: month, then day, as the program's rows hold it.
 struct feast_date {
-    int day;
     int month;
+    int day;
     bool operator==(const feast_date&) const = default;
     constexpr auto operator<=>(const feast_date& other) const {
         return month != other.month ? month <=> other.month : day <=> other.day;
@@ -85,7 +84,7 @@ inline feast_date meeus_julian_easter(int year) {
     const int d = (19 * c + 15) % 30;
     const int e = (2 * a + 4 * b - d + 34) % 7;
     const int f = d + e + 114;
-    return {f % 31 + 1, f / 31};
+    return {f / 31, f % 31 + 1};
 }
 
 // The anonymous Gregorian algorithm (Meeus, Jones, Butcher).
@@ -103,7 +102,7 @@ inline feast_date anonymous_gregorian_easter(int year) {
     const int l = (32 + 2 * e + 2 * i - h - k) % 7;
     const int m = (a + 11 * h + 22 * l) / 451;
     const int n = h + l - 7 * m + 114;
-    return {n % 31 + 1, n / 31};
+    return {n / 31, n % 31 + 1};
 }
 
 // Easter as the program keeps it: Julian up to 1752, when Britain and its
@@ -114,46 +113,46 @@ inline feast_date easter(int year) {
 
 // One day later or earlier within the civil months of `year` (October 1582
 // counted whole, as the program's day count does).
-inline feast_date next_day(feast_date d, int year) {
-    if (d.day < month_length(d.month, year)) {
-        return {d.day + 1, d.month};
+inline feast_date next_day(int year, feast_date d) {
+    if (d.day < month_length(year, d.month)) {
+        return {d.month, d.day + 1};
     }
-    return {1, d.month + 1};
+    return {d.month + 1, 1};
 }
 
-inline feast_date previous_day(feast_date d, int year) {
+inline feast_date previous_day(int year, feast_date d) {
     if (d.day > 1) {
-        return {d.day - 1, d.month};
+        return {d.month, d.day - 1};
     }
-    return {month_length(d.month - 1, year), d.month - 1};
+    return {d.month - 1, month_length(year, d.month - 1)};
 }
 
-inline feast_date days_after(feast_date d, int days, int year) {
+inline feast_date days_after(int year, feast_date d, int days) {
     for (; days > 0; --days) {
-        d = next_day(d, year);
+        d = next_day(year, d);
     }
     for (; days < 0; ++days) {
-        d = previous_day(d, year);
+        d = previous_day(year, d);
     }
     return d;
 }
 
-inline bool is_sunday(feast_date d, int year) {
+inline bool is_sunday(int year, feast_date d) {
     return civil_weekday(year, d.month, d.day) == 0;
 }
 
 // The first Sunday from `first` to `last` of a month, walking day by day.
-inline feast_date first_sunday(int month, int first, int last, int year) {
+inline feast_date first_sunday(int year, int month, int first, int last) {
     for (int day = first; day <= last; ++day) {
-        if (is_sunday({day, month}, year)) {
-            return {day, month};
+        if (is_sunday(year, {month, day})) {
+            return {month, day};
         }
     }
     return {0, 0}; // no Sunday: the caller's expectation is wrong
 }
 
-inline feast_date off_sunday(feast_date d, int year) {
-    return is_sunday(d, year) ? next_day(d, year) : d;
+inline feast_date off_sunday(int year, feast_date d) {
+    return is_sunday(year, d) ? next_day(year, d) : d;
 }
 
 // The eighteen rows of a year's report, in report order.
@@ -165,43 +164,43 @@ struct feasts {
 inline feasts feasts_of(int year) {
     feasts f{};
     const feast_date e = easter(year);
-    const feast_date christmas{25, 12};
+    const feast_date christmas{12, 25};
     f.christmas_weekday = civil_weekday(year, 12, 25);
 
-    const feast_date epiphany = first_sunday(1, 2, 8, year);
+    const feast_date epiphany = first_sunday(year, 1, 2, 8);
     f.rows[0] = epiphany;
-    f.rows[1] = epiphany.day == 7   ? feast_date{8, 1}
-                : epiphany.day == 8 ? feast_date{9, 1}
-                                    : first_sunday(1, 7, 13, year);
-    f.rows[2] = days_after(e, -46, year);
-    f.rows[3] = off_sunday({19, 3}, year);
+    f.rows[1] = epiphany.day == 7   ? feast_date{1, 8}
+                : epiphany.day == 8 ? feast_date{1, 9}
+                                    : first_sunday(year, 1, 7, 13);
+    f.rows[2] = days_after(year, e, -46);
+    f.rows[3] = off_sunday(year, {3, 19});
 
     // 25 March from Palm Sunday to the Saturday after Easter goes to the
     // Monday of the second week of Easter; on a Sunday of Lent, to 26 March.
-    const feast_date lady_day{25, 3};
-    if (days_after(e, -7, year) <= lady_day && lady_day <= days_after(e, 6, year)) {
-        f.rows[4] = days_after(e, 8, year);
-    } else if (is_sunday(lady_day, year) && days_after(e, -46, year) <= lady_day && lady_day < e) {
-        f.rows[4] = {26, 3};
+    const feast_date lady_day{3, 25};
+    if (days_after(year, e, -7) <= lady_day && lady_day <= days_after(year, e, 6)) {
+        f.rows[4] = days_after(year, e, 8);
+    } else if (is_sunday(year, lady_day) && days_after(year, e, -46) <= lady_day && lady_day < e) {
+        f.rows[4] = {3, 26};
     } else {
         f.rows[4] = lady_day;
     }
 
     const int after_easter[] = {-7, -3, -2, 0, 39, 49, 56, 63, 68, 69};
     for (int i = 0; i < 10; ++i) {
-        f.rows[5 + i] = days_after(e, after_easter[i], year);
+        f.rows[5 + i] = days_after(year, e, after_easter[i]);
     }
 
     // Advent I: the fourth Sunday counted back from the day before Christmas.
-    feast_date advent = previous_day(christmas, year);
-    for (int sundays = 0;; advent = previous_day(advent, year)) {
-        if (is_sunday(advent, year) && ++sundays == 4) {
+    feast_date advent = previous_day(year, christmas);
+    for (int sundays = 0;; advent = previous_day(year, advent)) {
+        if (is_sunday(year, advent) && ++sundays == 4) {
             break;
         }
     }
     f.rows[15] = advent;
-    f.rows[16] = off_sunday({8, 12}, year);
-    f.rows[17] = f.christmas_weekday == 0 ? feast_date{30, 12} : first_sunday(12, 26, 31, year);
+    f.rows[16] = off_sunday(year, {12, 8});
+    f.rows[17] = f.christmas_weekday == 0 ? feast_date{12, 30} : first_sunday(year, 12, 26, 31);
     return f;
 }
 

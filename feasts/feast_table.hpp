@@ -2,17 +2,14 @@
 // hang on Easter, their distance from it.
 #pragma once
 
+#include "calendar/civil_calendar.hpp"
+
 #include <array>
 #include <string_view>
 
 namespace orvantide {
 
-// One report row's date.
-struct feast_date {
-    int day;
-    int month; // 1..12
-};
-
+// The number of rows of every year: FEAST_NAMES, the rows of a computed year.
 inline constexpr int FEAST_COUNT = 18;
 
 // The rows in report order, which is not date order.
@@ -37,7 +34,10 @@ enum feast_row : int {
     ROW_HOLY_FAMILY,
 };
 
-using feast_rows = std::array<feast_date, FEAST_COUNT>;
+// One date per row, in report order.
+using feast_rows = std::array<month_day, FEAST_COUNT>;
+
+// Each row's name, exactly as the report prints it.
 
 inline constexpr std::array<std::string_view, FEAST_COUNT> FEAST_NAMES{
     "Epiphany (most dioceses)",

@@ -1,0 +1,90 @@
+// The movable feasts of a year as kept in the United States: what a report
+// says, computed once for every way it is shown (the dialogue's report, the
+// calendar file, a program that uses these rules). Header-only and
+// constexpr; nothing here allocates, throws or does I/O.
+#pragma once
+
+#include "calendar/civil_calendar.hpp"
+#include "calendar/easter.hpp"
+#include "feasts/feast_table.hpp"
+#include "feasts/fixed_feasts.hpp"
+
+namespace orvantide {
+
+// The years a computed year is defined for.
+inline constexpr int FIRST_FEAST_YEAR = 1;
+inline constexpr int LAST_FEAST_YEAR = 99999;
+
+// The first year whose report gives the letters of the Sunday reading cycle.
+inline constexpr int FIRST_YEAR_WITH_LETTERS = 1968;
+
+// The feasts of one year.
+struct feast_year {
+    int year;
+    feast_rows rows;       // rows[ROW_*]: each row's month and day, in report order
+    int christmas_weekday; // 0 = Sunday .. 6 = Saturday
+    bool has_letters;      // whether the report shows the letters: from 1968 on
+    char year_in_progress; // 'A', 'B' or 'C': the year begun by the previous Advent I
+    char advent_begins;    // 'A', 'B' or 'C': the one this year's Advent I begins
+};
+
+namespace detail {
+
+// Every row that hangs on Easter stays inside its year for every Easter date
+// of either computus, in a common and in a leap year.
+constexpr bool easter_cycle_stays_in_year() noexcept {
+    for (const int year : {2001, 2004}) {
+        const int earliest = day_of_year(year, 3, EARLIEST_EASTER_DAY);
+        const int latest = day_of_year(year, 4, LATEST_EASTER_DAY);
+        for (int easter = earliest; easter <= latest; ++easter) {
+            for (const auto& feast : EASTER_CYCLE) {
+                const int ordinal = easter + feast.days_after_easter;
+                if (ordinal < 1 || ordinal > days_in_year(year)) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+static_assert(easter_cycle_stays_in_year());
+
+// The letter of the liturgical year that Advent I of `year` begins: the
+// Sunday readings run in a cycle of Years A, B and C, and the Advent of a year
+// divisible by 3 begins Year A.
+constexpr char liturgical_letter(int year) noexcept {
+    return static_cast<char>('A' + year % 3);
+}
+
+} // namespace detail
+
+// The feasts of `year`: the eighteen rows, the letters of the liturgical year
+// and the weekday of Christmas, with Easter by the Julian computus up to 1752
+// and the Gregorian one after it.
+// Precondition: FIRST_FEAST_YEAR (1) <= year <= LAST_FEAST_YEAR (99999).
+[[nodiscard]] constexpr feast_year feasts_of(int year) noexcept {
+    feast_year computed{};
+    computed.year = year;
+    const month_day easter_sunday = easter_date(year);
+    const int easter = day_of_year(year, easter_sunday.month, easter_sunday.day);
+    for (const auto& feast : EASTER_CYCLE) {
+        detail::store_row(computed.rows[feast.row], year, easter + feast.days_after_easter);
+    }
+    const int christmas = day_of_year(year, 12, 25);
+    computed.christmas_weekday = weekday_of(year, 12, 25);
+    place_fixed_feasts(year, easter, christmas, computed.christmas_weekday, computed.rows);
+    // The reading cycle is shown from 1968 on; the liturgical year in progress
+    // began with the previous year's Advent I.
+    computed.has_letters = year >= FIRST_YEAR_WITH_LETTERS;
+    computed.year_in_progress = detail::liturgical_letter(year - 1);
+    computed.advent_begins = detail::liturgical_letter(year);
+    return computed;
+}
+
+// A year worked out at compile time, as a program may: 2008's early Easter
+// moved the Annunciation out of Holy Week to 31 March.
+static_assert(feasts_of(2008).rows[ROW_EASTER_SUNDAY] == month_day{3, 23});
+static_assert(feasts_of(2008).rows[ROW_ANNUNCIATION] == month_day{3, 31});
+static_assert(feasts_of(99999).rows[ROW_HOLY_FAMILY].month == 12);
+
+} // namespace orvantide

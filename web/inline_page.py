@@ -1,0 +1,71 @@
+#!/usr/bin/python3
+"""Writes the self-contained page: the template with the modules inlined in
+base64 (--module for @ORVANTIDE_WASM_BASE64@ and, when given,
+--calendar-module for @ORVANTIDE_ICS_WASM_BASE64@), the release's --version,
+and a Content-Security-Policy that allows the page's own script and style by
+their hashes and nothing from anywhere. With --site, the page of the
+installable site: it links its manifest and icon and registers its service
+worker, all from its own origin.
+
+    inline_page.py --template page.html --module orvantide.wasm
+                   [--calendar-module orvantide-ics.wasm] [--version 1.0.0]
+                   [--site] --output orvantide.html
+"""
+import argparse
+import base64
+import hashlib
+import pathlib
+
+SITE_LINKS = "<!--@ORVANTIDE_SITE_LINKS@-->"
+WORKER = "/*@ORVANTIDE_WORKER@*/"
+
+
+def encoded(path):
+    return base64.b64encode(pathlib.Path(path).read_bytes()).decode("ascii")
+
+
+def hash_source(page, element):
+    """The CSP source of the element's text: its SHA-256, in base64."""
+    start = page.find(f"<{element}>")
+    end = page.find(f"</{element}>")
+    if start < 0 or end < start:
+        return ""
+    text = page[start + len(f"<{element}>"):end]
+    digest = hashlib.sha256(text.encode("utf-8")).digest()
+    return f"'sha256-{base64.b64encode(digest).decode('ascii')}'"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--template", required=True)
+    parser.add_argument("--module", required=True)
+    parser.add_argument("--calendar-module")
+    parser.add_argument("--version")
+    parser.add_argument("--site", action="store_true")
+    parser.add_argument("--output", required=True)
+    options = parser.parse_args()
+
+    page = pathlib.Path(options.template).read_bytes().decode("utf-8")
+    page = page.replace("@ORVANTIDE_WASM_BASE64@", encoded(options.module))
+    if options.calendar_module:
+        page = page.replace("@ORVANTIDE_ICS_WASM_BASE64@", encoded(options.calendar_module))
+    if options.version is not None:
+        page = page.replace("@ORVANTIDE_VERSION@", options.version)
+    if options.site:
+        page = page.replace(SITE_LINKS, '<link rel="manifest" href="manifest.webmanifest">\n'
+                                        '<link rel="apple-touch-icon" href="apple-touch-icon.png">')
+        page = page.replace(WORKER, "// Kept for use offline by the site's service worker.\n"
+                                    'navigator.serviceWorker?.register("sw.js");')
+        own_sources = "img-src 'self' data:; manifest-src 'self'; worker-src 'self'"
+    else:
+        page = page.replace(SITE_LINKS + "\n", "").replace(WORKER + "\n", "")
+        own_sources = "img-src data:"
+    policy = (f"default-src 'none'; script-src {hash_source(page, 'script')} 'wasm-unsafe-eval'; "
+              f"style-src {hash_source(page, 'style')}; {own_sources}; base-uri 'none'; "
+              "form-action 'none'")
+    page = page.replace("@ORVANTIDE_POLICY@", policy)
+    pathlib.Path(options.output).write_bytes(page.encode("utf-8"))
+
+
+if __name__ == "__main__":
+    main()
