@@ -8,8 +8,13 @@
 #include "text_difference.hpp"
 
 #include <chrono>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <numeric>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,23 +58,53 @@ std::string calendar(const std::vector<int>& of, const std::string& stamp = STAM
     return reference::calendar_file(of, stamp, VERSION);
 }
 
-const std::string HELP =
-    "Usage: orvantide-ics YEAR|FIRST-LAST...\n"
-    "Writes the movable feasts of the years given, as kept in the United States,\n"
-    "to standard output as an iCalendar file: one all-day event for each feast.\n"
-    "\n"
-    "Years run from 1753 to 9999; FIRST-LAST stands for every year from FIRST to\n"
-    "LAST. The years are written in ascending order, each once.\n"
-    "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n"
-    "\n"
-    "Each event's DTSTAMP is the time of writing, or SOURCE_DATE_EPOCH (whole\n"
-    "seconds since 1970) when that is set.\n"
-    "Exit status: 0 when the file is written, 1 when it cannot be written,\n"
-    "2 for bad arguments.\n"
-    "\n"
-    "Example: orvantide-ics 2025-2035 2040 > feasts.ics\n";
+// What --help prints, as the command itself writes it; checked against the
+// manual page by HelpAgreesWithTheManualPage.
+const std::string& help() {
+    static const std::string text = run_ics({"--help"}).output;
+    return text;
+}
+
+// The words that begin with "--" in `text`, as the help and the manual page
+// (where a dash is written \-) name the options; a lone "--" left out.
+std::set<std::string> options_in(const std::string& text) {
+    std::set<std::string> options;
+    const std::regex option(R"((?:--|\\-\\-)([a-z][a-z-]*))");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), option);
+         it != std::sregex_iterator(); ++it) {
+        options.insert("--" + (*it)[1].str());
+    }
+    return options;
+}
+
+// The help is the manual page's in short: the same options and the same
+// range of years, on one screen of 24 lines of 80 columns.
+TEST(CalendarFileArguments, HelpAgreesWithTheManualPage) {
+    const auto result = run_ics({"--help"});
+    EXPECT_EQ(result.runner_failure, "");
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.errors, "");
+    std::ifstream page_file(ORVANTIDE_SOURCE_DIR "/doc/orvantide-ics.1.in");
+    const std::string page{std::istreambuf_iterator<char>(page_file), {}};
+    ASSERT_FALSE(page.empty());
+    const std::string& text = result.output;
+    std::smatch range;
+    ASSERT_TRUE(std::regex_search(page, range, std::regex(R"((\d{4}) to (\d{4}))")));
+    EXPECT_NE(text.find("from " + range[1].str() + " to " + range[2].str()), std::string::npos)
+        << text;
+    const auto options = page.find(".SH OPTIONS");
+    ASSERT_NE(options, std::string::npos);
+    EXPECT_EQ(options_in(text),
+              options_in(page.substr(options, page.find("\n.SH", options + 1) - options)));
+    EXPECT_NE(text.find("Usage: orvantide-ics"), std::string::npos);
+    std::size_t lines = 0;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line); ++lines) {
+        EXPECT_LE(line.size(), 80U) << line;
+    }
+    EXPECT_LE(lines, 24U);
+    EXPECT_EQ(text.back(), '\n');
+}
 
 struct good_case {
     std::vector<std::string> arguments;
@@ -90,11 +125,11 @@ TEST(CalendarFileArguments, GoodArgumentsWriteTheirOutput) {
         {{"--", "2027"}, calendar({2027})},
         {{"2027"}, calendar({2027}, "99991231T235959Z"), "SOURCE_DATE_EPOCH=253402300799"},
         {{"2027"}, calendar({2027}, "19700101T000000Z"), "SOURCE_DATE_EPOCH=0"},
-        {{"--help"}, HELP},
-        {{"2027", "--help", "--version"}, HELP},
+        {{"--help"}, help()},
+        {{"2027", "--help", "--version"}, help()},
         {{"--version"}, "orvantide-ics " + VERSION + "\n"},
         {{"--version", "--bad"}, "orvantide-ics " + VERSION + "\n"},
-        {{"--help"}, HELP, "SOURCE_DATE_EPOCH=never"},
+        {{"--help"}, help(), "SOURCE_DATE_EPOCH=never"},
     };
     for (const auto& [arguments, output, epoch] : cases) {
         const std::string what = ::testing::PrintToString(arguments) + " " + epoch;

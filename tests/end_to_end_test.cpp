@@ -397,6 +397,35 @@ TEST(ProgramSystemCalls, InterruptedCallsAreRetried) {
     }
 }
 
+// The calls that may fail for a moment and then succeed: a close reported
+// interrupted (the descriptor is closed all the same), and the wait for a
+// non-blocking input interrupted or refused for a moment (EAGAIN). The
+// prompted driver makes the program wait for every line.
+TEST(ProgramSystemCalls, MomentaryFailuresAreNotFailures) {
+    ORVANTIDE_NATIVE_ONLY();
+    const std::string input = "2008\n-5\n1999\n0\n";
+    struct case_t {
+        const char* fault;
+        input_kind stdin_kind;
+        long least_polls;
+    };
+    for (const auto& c : {case_t{"close-interrupted", input_kind::bytes, 0},
+                          {"interrupt", input_kind::prompted_nonblocking_pipe, 2 * 4},
+                          {"poll-again", input_kind::prompted_nonblocking_pipe, 2 * 4}}) {
+        const auto result = run_program({.input = input,
+                                         .stdin_kind = c.stdin_kind,
+                                         .wait_for = PROMPT,
+                                         .fault = c.fault,
+                                         .count_calls = true});
+        EXPECT_EQ(result.runner_failure, "") << c.fault;
+        EXPECT_EQ(result.exit_status, 0) << c.fault;
+        EXPECT_EQ(result.errors, "") << c.fault;
+        EXPECT_EQ(result.output, reference::dialogue(input)) << c.fault;
+        // Each wait failed once and was tried again.
+        EXPECT_GE(result.calls.polls, c.least_polls) << c.fault;
+    }
+}
+
 // A driver that sends each answer only once it sees the prompt, over a
 // non-blocking pipe: every answer comes, and while the program waits it
 // sleeps in the system instead of asking again and again.

@@ -4,7 +4,11 @@
 // to the program. ORVANTIDE_FAULT names the fault:
 //   close          closing standard output fails with EIO (a delayed write
 //                  error, as network file systems report it)
+//   close-interrupted  closing standard output closes it, then reports EINTR
+//                  (as Linux may: the descriptor is gone all the same)
 //   poll           every poll fails with ENOMEM
+//   poll-again     every poll first fails once with EAGAIN (as some systems
+//                  report a lack of resources for a moment)
 //   interrupt      every read of standard input, write of standard output
 //                  and poll is first interrupted once (EINTR)
 //   write-nothing  every write to standard output takes no byte
@@ -22,7 +26,7 @@
 
 namespace {
 
-enum class fault { none, close, poll, interrupt, write_nothing };
+enum class fault { none, close, close_interrupted, poll, poll_again, interrupt, write_nothing };
 
 fault wanted() {
     const char* name = std::getenv("ORVANTIDE_FAULT");
@@ -32,10 +36,9 @@ fault wanted() {
     const struct {
         const char* name;
         fault kind;
-    } names[] = {{"close", fault::close},
-                 {"poll", fault::poll},
-                 {"interrupt", fault::interrupt},
-                 {"write-nothing", fault::write_nothing}};
+    } names[] = {{"close", fault::close},         {"close-interrupted", fault::close_interrupted},
+                 {"poll", fault::poll},           {"poll-again", fault::poll_again},
+                 {"interrupt", fault::interrupt}, {"write-nothing", fault::write_nothing}};
     for (const auto& n : names) {
         if (std::strcmp(name, n.name) == 0) {
             return n.kind;
@@ -56,17 +59,22 @@ struct counts {
     bool interrupted_read = false;
     bool interrupted_write = false;
     bool interrupted_poll = false;
+    bool refused_poll = false;
 };
 counts calls;
 
-// Interrupts every other call of a kind: the first attempt fails, the retry
-// goes through.
-bool interrupt_now(bool& interrupted) {
-    if (wanted() != fault::interrupt) {
+// Fails every other call of a kind while `kind` is the fault wanted: the
+// first attempt fails, the retry goes through.
+bool fail_now(bool& failed, fault kind) {
+    if (wanted() != kind) {
         return false;
     }
-    interrupted = !interrupted;
-    return interrupted;
+    failed = !failed;
+    return failed;
+}
+
+bool interrupt_now(bool& interrupted) {
+    return fail_now(interrupted, fault::interrupt);
 }
 
 struct log_at_exit {
@@ -126,6 +134,10 @@ int poll(pollfd* fds, nfds_t count, int timeout) {
         errno = EINTR;
         return -1;
     }
+    if (fail_now(calls.refused_poll, fault::poll_again)) {
+        errno = EAGAIN;
+        return -1;
+    }
     return next<int(pollfd*, nfds_t, int)>("poll")(fds, count, timeout);
 }
 
@@ -133,6 +145,10 @@ int close(int fd) {
     const int result = next<int(int)>("close")(fd);
     if (fd == 1 && result == 0 && wanted() == fault::close) {
         errno = EIO;
+        return -1;
+    }
+    if (fd == 1 && result == 0 && wanted() == fault::close_interrupted) {
+        errno = EINTR;
         return -1;
     }
     return result;

@@ -75,6 +75,8 @@ std::string content_line(const std::string& name, const std::string& value) {
 
 TEST(ContentLine, FoldsLongLinesAtSeventyFiveOctets) {
     const std::string e_acute = "\xc3\xa9";
+    const std::string euro = "\xe2\x82\xac";
+    const std::string emoji = "\xf0\x9f\x8e\x84";
     struct case_t {
         std::string value;
         std::size_t lines;
@@ -89,6 +91,15 @@ TEST(ContentLine, FoldsLongLinesAtSeventyFiveOctets) {
         {std::string(MAX_VALUE_SIZE, 'a'), 4},
         {std::string(66, 'a') + e_acute, 2}, // the sequence would straddle the fold
         {std::string(64, 'a') + e_acute + "b", 1},
+        // A 3-byte sequence (the euro sign) and a 4-byte one (an emoji) that
+        // would straddle the fold by one, two and three bytes.
+        {std::string(66, 'a') + euro, 2},
+        {std::string(65, 'a') + euro, 2},
+        {std::string(64, 'a') + euro, 1},
+        {std::string(66, 'a') + emoji, 2},
+        {std::string(65, 'a') + emoji, 2},
+        {std::string(64, 'a') + emoji, 2},
+        {std::string(63, 'a') + emoji, 1},
         {std::string(40, 'a') + std::string(120, '\xa9'), 3}, // no boundary: folds anyway
     };
     for (const auto& [value, lines] : cases) {
