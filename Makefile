@@ -29,7 +29,7 @@ folder = $(if $(filter wasi,$(1)),build-web,build-$(1))
 configure = $(CLEAN_ENV) $(CMAKE) --preset $(1) >/dev/null
 build = $(CLEAN_ENV) $(CMAKE) --build --preset $(1)
 
-.PHONY: all help build run test test-sanitizers fuzz memcheck bench install package dist \
+.PHONY: all help list-platforms list-linux-platforms build run test test-sanitizers fuzz memcheck bench install package dist \
 	release web test-web clean $(PLATFORMS) $(addprefix test-,$(PLATFORMS)) \
 	$(addprefix package-,windows $(LINUX_PLATFORMS))
 
@@ -56,6 +56,12 @@ help:
 	@$(foreach p,$(PLATFORMS),printf 'make %-17s the end-to-end tests against the %s build\n' test-$(p) $(p);)
 	@echo "make test-web         the page and the site in headless Chromium"
 	@echo "make clean            remove everything any target wrote"
+
+# The lists, for scripts (CI, the release).
+list-platforms:
+	@echo $(PLATFORMS)
+list-linux-platforms:
+	@echo $(LINUX_PLATFORMS)
 
 build:
 	@$(NEED) build
