@@ -171,8 +171,9 @@ web: wasi
 test-web: web build
 	@$(NEED) browser
 	@$(NEED) --npm build-web/npm browser
-	/usr/bin/python3 tests/browser/page_test.py build-web/orvantide.html build/orvantide \
-	  build-web/screenshots build-web/site .
+	PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -m pytest -p no:cacheprovider -q tests/browser \
+	  --page build-web/orvantide.html --program build/orvantide --screenshots build-web/screenshots \
+	  --site build-web/site --source-dir .
 
 clean:
 	rm -rf build build-sanitize build-fuzz build-memcheck $(foreach p,$(PLATFORMS),$(call folder,$(p)))

@@ -7,12 +7,13 @@
 #include "run_program.hpp"
 #include "text_difference.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <numeric>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -67,14 +68,42 @@ const std::string& help() {
 
 // The words that begin with "--" in `text`, as the help and the manual page
 // (where a dash is written \-) name the options; a lone "--" left out.
-std::set<std::string> options_in(const std::string& text) {
+std::set<std::string> options_in(const std::string& written) {
+    std::string text;
+    for (std::size_t at = 0; at < written.size(); ++at) {
+        if (!(written[at] == '\\' && at + 1 < written.size() && written[at + 1] == '-')) {
+            text += written[at];
+        }
+    }
     std::set<std::string> options;
-    const std::regex option(R"((?:--|\\-\\-)([a-z][a-z-]*))");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), option);
-         it != std::sregex_iterator(); ++it) {
-        options.insert("--" + (*it)[1].str());
+    for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
+        std::size_t end = at + 2;
+        while (end < text.size() && (std::islower(static_cast<unsigned char>(text[end])) ||
+                                     (end > at + 2 && text[end] == '-'))) {
+            ++end;
+        }
+        if (end > at + 2) {
+            options.insert(text.substr(at, end - at));
+        }
     }
     return options;
+}
+
+// The first "YYYY to YYYY" in `text`, or "" when there is none.
+std::string year_range_in(const std::string& text) {
+    const auto is_year = [&](std::size_t at) {
+        return at + 4 <= text.size() &&
+               std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at),
+                           text.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                           [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    };
+    for (std::size_t at = text.find(" to "); at != std::string::npos;
+         at = text.find(" to ", at + 1)) {
+        if (at >= 4 && is_year(at - 4) && is_year(at + 4)) {
+            return text.substr(at - 4, 12);
+        }
+    }
+    return "";
 }
 
 // The help is the manual page's in short: the same options and the same
@@ -88,10 +117,9 @@ TEST(CalendarFileArguments, HelpAgreesWithTheManualPage) {
     const std::string page{std::istreambuf_iterator<char>(page_file), {}};
     ASSERT_FALSE(page.empty());
     const std::string& text = result.output;
-    std::smatch range;
-    ASSERT_TRUE(std::regex_search(page, range, std::regex(R"((\d{4}) to (\d{4}))")));
-    EXPECT_NE(text.find("from " + range[1].str() + " to " + range[2].str()), std::string::npos)
-        << text;
+    const std::string range = year_range_in(page);
+    ASSERT_NE(range, "");
+    EXPECT_NE(text.find("from " + range), std::string::npos) << range << "\n" << text;
     const auto options = page.find(".SH OPTIONS");
     ASSERT_NE(options, std::string::npos);
     EXPECT_EQ(options_in(text),

@@ -1,0 +1,53 @@
+"""Save to calendar: the file it downloads is what orvantide-ics writes for
+the years the transcript shows, and its status says what it saved, which
+years it left out and why, or why it saved nothing."""
+import os
+import subprocess
+
+from conftest import downloaded, without_stamps
+
+
+def check_saved_calendar(check, downloads, ics_program, years):
+    """The file the page saved holds what orvantide-ics writes for `years`."""
+    data = downloaded(downloads, "movable-feasts.ics")
+    if data is None:
+        check(False, f"the page saved movable-feasts.ics: {os.listdir(downloads)}")
+        return
+    expected = subprocess.run([ics_program, *years], capture_output=True, timeout=60,
+                              check=True).stdout
+    check(without_stamps(data) == without_stamps(expected) and data.count(b"DTSTAMP:") ==
+          18 * len(years), f"the saved file is what orvantide-ics writes for {years}, "
+          f"time stamps aside: {len(data)} bytes, expected {len(expected)}")
+
+
+def test_before_any_report_nothing_is_saved(page, check, downloads):
+    page.open()
+    page.element("save").click()
+    check(page.status() == "No feasts are shown yet: enter a year first."
+          and not os.listdir(downloads),
+          f"before any report, Save to calendar saves nothing and says why: {page.status()!r}")
+
+
+def test_saves_the_years_shown_and_names_those_left_out(page, paths, check, downloads):
+    page.open()
+    for line in ("2008", "1999 2000", "12345", "123456", "  +7  33 ", "abc"):
+        page.enter(line)
+    page.element("restart").click()
+    for line in ("2024", "99999", "1", "77777"):
+        page.enter(line)
+    page.element("save").click()
+    check_saved_calendar(check, downloads, paths.ics_program, ["1999", "2000", "2008", "2024"])
+    check(page.status() == "Saved movable-feasts.ics with 1999-2000, 2008 and 2024; left out 1, "
+                           "6-7, 33, 12345, 77777 and 99999: a calendar file holds only the years "
+                           "1753 to 9999.",
+          f"the page says what it saved and which years it left out: {page.status()!r}")
+
+
+def test_only_years_a_file_cannot_hold(page, check, downloads):
+    page.open()
+    page.enter("1066")
+    page.element("save").click()
+    check(page.status() == "Nothing saved: a calendar file holds only the years 1753 to 9999, "
+                           "and the dialogue shows only 1066.",
+          f"with only years a calendar file cannot hold, nothing is saved: {page.status()!r}")
+    check(not os.listdir(downloads), "nothing was downloaded")

@@ -1,0 +1,218 @@
+"""The page from disk, as a person uses it: it types a table of lines, by
+Enter or by the Send button, and checks after each that the transcript is
+what the console program prints for the same input, each line echoed after
+the prompt it answered, and scrolled to the newest answer; that the end
+disables the field and offers to start again, and that a fresh dialogue
+(even one started by a year typed after a typo ended the last) comes below
+the earlier ones; that a line is cut at 4,095 characters; that Save as text
+and Copy give the whole transcript; that nothing scrolls sideways at 320 and
+390 CSS px; that print shows the whole transcript and no controls; that the
+page loads nothing and its policy forbids any load; and that without
+JavaScript or WebAssembly it says what it needs. Screenshots at 320, 390 and
+1280 px, light and dark."""
+import contextlib
+import json
+import os
+
+from conftest import LONGEST_LINE, downloaded, expected_transcripts
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+# Each session: the lines typed, one after another, each sent by Enter or by
+# the Send button, and how the session starts: at the page's start, by the
+# Start again button, or by a year and Enter typed after the end (which the
+# focused Start again button takes). The last session stays open.
+SESSIONS = [
+    ("start", [("2008", "enter"), ("1999 2000", "send"), ("", "enter"), ("-5", "enter"),
+               ("12345", "enter"), ("123456", "send"), ("  +7  33 ", "enter"), ("abc", "enter")]),
+    ("typed after the end", [("2024", "send"), ("0", "enter")]),
+    ("button", [("99999", "enter"), ("1", "enter"), ("7" * 4096, "paste")]),
+]
+
+BUTTONS = {"send": "Send", "restart": "Start again", "save": "Save to calendar", "copy": "Copy",
+           "save-text": "Save as text"}
+WIDTHS = [320, 390, 1280]
+
+
+def test_enter_waits_for_the_modules(driver, page, paths, check):
+    # The modules are held back until the test lets them go, so that a line
+    # can be entered while they still compile.
+    held = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+        const compile = WebAssembly.compile;
+        const held = [];
+        WebAssembly.compile = (bytes) => new Promise((resolve) => {
+            held.push(() => resolve(compile(bytes)));
+            window.releaseModule = () => held.forEach((release) => release());
+        });"""})
+    try:
+        driver.get(paths.page_url)
+        field = page.element("input")
+        WebDriverWait(driver, 10).until(
+            lambda _: page.script("return typeof window.releaseModule === 'function'"))
+        field.send_keys("2008" + Keys.ENTER)
+        check(page.transcript() == "" and not page.element("restart").is_displayed()
+              and not page.element("hint").is_displayed() and field.get_attribute("value") == "2008",
+              "before the modules are ready, Enter does nothing and nothing says the dialogue ended")
+        page.script("window.releaseModule()")
+    finally:
+        driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", held)
+    WebDriverWait(driver, 10).until(lambda _: page.transcript() != "")
+    check(page.status() == "" and field.get_attribute("aria-describedby") is None,
+          "the field is described by nothing hidden")
+    check(page.footer() == f"Orvantide {paths.version}",
+          f"the page shows the release: {page.footer()!r}")
+
+
+def test_sessions_show_what_the_console_prints(driver, page, paths, check, downloads):
+    page.open()
+    field = page.element("input")
+    restart = page.element("restart")
+    field.click()
+    overflowed = False
+    earlier = ""
+    for number, (begin, typed) in enumerate(SESSIONS, start=1):
+        lines = [line[:LONGEST_LINE] for line, _ in typed]
+        # Each fresh dialogue starts below the earlier ones.
+        expected = [earlier + text for text in expected_transcripts(paths.program, lines)]
+        if begin == "button":
+            restart.click()
+        elif begin == "typed after the end":
+            # After a typo ended the dialogue, the next year typed and Enter
+            # go to the focused Start again button: nothing shown is lost.
+            driver.switch_to.active_element.send_keys("2024" + Keys.ENTER)
+        WebDriverWait(driver, 10).until(lambda _: page.transcript() == expected[0])
+        check(driver.switch_to.active_element == field,
+              f"session {number}: the field has the focus")
+        for count, ((line, how), sent) in enumerate(zip(typed, lines), start=1):
+            if how == "paste":
+                driver.execute_cdp_cmd("Input.insertText", {"text": line})
+                check(field.get_attribute("value") == sent,
+                      f"a pasted line of {len(line)} characters is cut at {LONGEST_LINE}: "
+                      f"{len(field.get_attribute('value'))}")
+                field.send_keys(Keys.ENTER)
+            elif how == "send":
+                field.send_keys(line)
+                page.element("send").click()
+            else:
+                field.send_keys(line + Keys.ENTER)
+            with contextlib.suppress(Exception):
+                WebDriverWait(driver, 10).until(lambda _: page.transcript() == expected[count])
+            shown = page.transcript()
+            check(shown == expected[count],
+                  f"session {number}, after {sent[:20]!r} ({how}): the transcript is the "
+                  f"console's\nexpected: {expected[count][-300:]!r}\nshown:    {shown[-300:]!r}")
+            answer = expected[count][len(expected[count - 1]) + len(sent) + 1:]
+            heard = page.script("return document.getElementById('announcer').lastElementChild"
+                                "?.textContent")
+            check(not answer or heard == answer,
+                  f"session {number}, after {sent[:20]!r}: the live region gets the answer as "
+                  f"one addition: {str(heard)[-80:]!r}")
+            at_end = page.scrolled_to_end()
+            overflowed = overflowed or at_end is not None
+            check(at_end is not False,
+                  f"session {number}, after {sent[:20]!r}: the newest answer is scrolled into view")
+        ends = number < len(SESSIONS)
+        check(field.get_attribute("disabled") == ("true" if ends else None),
+              f"session {number}: the field is {'disabled' if ends else 'enabled'} at the end")
+        check(restart.is_displayed() == ends,
+              f"session {number}: the page {'offers' if ends else 'does not offer'} to start again")
+        if ends:
+            check(driver.switch_to.active_element == restart,
+                  f"session {number}: Start again has the focus at the end")
+            check(page.element("hint").text == "The dialogue has ended.",
+                  f"session {number}: the page says the dialogue has ended")
+            labels = {name: page.element(name).text for name in BUTTONS}
+            check(labels == BUTTONS, f"the buttons say what they do: {labels}")
+        earlier = page.transcript()
+    check(overflowed, "the transcript grew past its box, so its scrolling was checked")
+
+    for width in WIDTHS:
+        driver.set_window_size(width, 800)
+        for scheme in ("light", "dark"):
+            page.colours(scheme)
+            moving = page.sideways()
+            check(not moving, f"at {width} px, {scheme}: nothing scrolls sideways: {moving}")
+            check(page.scrolled_to_end() is not False,
+                  f"at {width} px, {scheme}: the newest line stays in view")
+            driver.save_screenshot(os.path.join(paths.screenshots, f"page-{width}-{scheme}.png"))
+    page.colours("light")
+    driver.set_window_size(1280, 800)
+
+    page.element("save-text").click()
+    text = downloaded(downloads, "orvantide-transcript.txt")
+    check(text is not None and text.decode() == page.transcript()
+          and page.status() == "Saved orvantide-transcript.txt with the whole transcript.",
+          f"Save as text saves the whole transcript and says so: {page.status()!r}")
+    driver.execute_cdp_cmd("Browser.grantPermissions", {
+        "origin": "file://", "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    page.element("copy").click()
+    WebDriverWait(driver, 5).until(lambda _: page.status().startswith("Copied"))
+    copied = driver.execute_async_script(
+        "const done = arguments[0]; navigator.clipboard.readText().then(done, (e) => done(null))")
+    check(copied == page.transcript() and page.status() == "Copied the whole transcript.",
+          f"Copy puts the whole transcript on the clipboard and says so: {page.status()!r}")
+
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+    printed = page.script(
+        "const t = document.getElementById('transcript');"
+        "const shown = (id) => getComputedStyle(document.getElementById(id)).display !== 'none';"
+        "return {whole: t.scrollHeight <= t.clientHeight + 1,"
+        "        controls: ['line', 'restart', 'save', 'copy', 'save-text'].filter((id) =>"
+        "            shown(id) && document.getElementById(id).closest('form, .actions') &&"
+        "            getComputedStyle(document.getElementById(id).closest('form, .actions'))"
+        "                .display !== 'none')}")
+    check(printed["whole"] and not printed["controls"],
+          f"print shows the whole transcript and no controls: {printed}")
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+
+
+def test_loads_nothing_and_forbids_any_load(driver, page, paths, check):
+    driver.get_log("performance")  # what earlier tests loaded
+    page.open()
+    page.enter("2008")
+    # Nothing but the page itself was loaded: no script, style, font, image
+    # or icon, from anywhere; and its policy forbids any load.
+    requested = []
+    for entry in driver.get_log("performance"):
+        message = json.loads(entry["message"])["message"]
+        # The browser's own pages (its new tab page) load theirs.
+        if (message["method"] == "Network.requestWillBeSent"
+                and not message["params"].get("documentURL", "").startswith("chrome://")):
+            requested.append(message["params"]["request"]["url"])
+    others = [url for url in requested
+              if url != paths.page_url and not url.startswith(("data:", "blob:"))]
+    check(requested.count(paths.page_url) >= 1 and not others,
+          f"the page requested nothing but itself: {others}")
+    resources = page.script("return performance.getEntriesByType('resource').map(e => e.name)")
+    check(not resources, f"no resource entries: {resources}")
+    blocked = driver.execute_async_script("""
+        const done = arguments[0];
+        const refused = [];
+        document.addEventListener('securitypolicyviolation', (e) => refused.push(e.violatedDirective));
+        const image = new Image();
+        image.src = 'https://example.org/pixel.png';
+        fetch('https://example.org/').catch(() => {}).finally(() => setTimeout(() => done(refused), 200));
+    """)
+    check("connect-src" in blocked and "img-src" in blocked,
+          f"the page's policy refuses a fetch and an image from elsewhere: {blocked}")
+
+
+def test_says_what_it_needs(driver, page, paths, check):
+    # Without JavaScript, or without WebAssembly, the page says what it needs.
+    driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+    try:
+        driver.get(paths.page_url)
+        body = driver.find_element(By.TAG_NAME, "body").text
+        check("needs JavaScript and WebAssembly" in body, f"without JavaScript: {body[:200]!r}")
+    finally:
+        driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
+    no_wasm = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                     {"source": "delete window.WebAssembly;"})
+    try:
+        driver.get(paths.page_url)
+        check(page.element("needs").is_displayed()
+              and "needs WebAssembly" in page.element("needs").text,
+              "without WebAssembly the page says it needs it")
+    finally:
+        driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", no_wasm)
