@@ -203,201 +203,254 @@ void exec_program(std::vector<std::string> words) {
     ::_exit(127);
 }
 
-program_result run_program(const program_run& run) {
-    int input_fd = -1;
+namespace {
+
+// The runner's ends of the program's standard streams, and where the
+// program's ends come from; -1 where there is none.
+struct streams {
+    int input_file = -1;
     pipe_ends input_pipe;
     pipe_ends output_pipe;
-    const pipe_ends error_pipe = make_pipe();
+    pipe_ends error_pipe;
+};
+
+bool captures_output(output_kind kind) {
+    return kind == output_kind::capture || kind == output_kind::drain ||
+           kind == output_kind::slow_nonblocking_pipe;
+}
+
+// The files and pipes the run asks for.
+streams open_streams(const program_run& run) {
+    streams opened;
+    opened.error_pipe = make_pipe();
+    if (run.stdin_kind == input_kind::bytes) {
+        opened.input_file = input_file(run.input);
+    } else if (run.stdin_kind == input_kind::slow_nonblocking_pipe ||
+               run.stdin_kind == input_kind::prompted_nonblocking_pipe) {
+        opened.input_pipe = make_pipe();
+        set_nonblocking(opened.input_pipe.read);
+    }
+    if (captures_output(run.stdout_kind)) {
+        opened.output_pipe = make_pipe();
+        if (run.stdout_kind == output_kind::slow_nonblocking_pipe) {
+            set_nonblocking(opened.output_pipe.write);
+        }
+    }
+    return opened;
+}
+
+// In the child: its standard streams, environment and stack as the run asks,
+// then the program.
+[[noreturn]] void start_program(const program_run& run, const streams& opened,
+                                std::vector<std::string> words, const std::string& log) {
+    ::setpgid(0, 0); // so that a runaway is killed with all it started
     switch (run.stdin_kind) {
     case input_kind::bytes:
-        input_fd = input_file(run.input);
+        place(opened.input_file, STDIN_FILENO);
+        break;
+    case input_kind::directory:
+        place(::open("/", O_RDONLY | O_DIRECTORY), STDIN_FILENO);
+        break;
+    case input_kind::closed:
+        ::close(STDIN_FILENO);
         break;
     case input_kind::slow_nonblocking_pipe:
     case input_kind::prompted_nonblocking_pipe:
-        input_pipe = make_pipe();
-        set_nonblocking(input_pipe.read);
-        break;
-    default:
+        place(opened.input_pipe.read, STDIN_FILENO);
         break;
     }
-    const bool captured = run.stdout_kind == output_kind::capture ||
-                          run.stdout_kind == output_kind::drain ||
-                          run.stdout_kind == output_kind::slow_nonblocking_pipe;
-    if (captured) {
-        output_pipe = make_pipe();
-        if (run.stdout_kind == output_kind::slow_nonblocking_pipe) {
-            set_nonblocking(output_pipe.write);
+    if (!run.fault.empty() || run.count_calls) {
+        preload_faults(run.fault, log);
+    }
+    for (const std::string& change : run.environment) {
+        const auto equals = change.find('=');
+        if (equals == std::string::npos) {
+            ::unsetenv(change.c_str());
+        } else {
+            ::setenv(change.substr(0, equals).c_str(), change.c_str() + equals + 1, 1);
         }
     }
-    std::vector<std::string> words = program_command(run.program);
-    words.insert(words.end(), run.arguments.begin(), run.arguments.end());
-    const std::string log = run.count_calls ? call_log_file() : "";
-
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::setpgid(0, 0); // so that a runaway is killed with all it started
-        switch (run.stdin_kind) {
-        case input_kind::bytes:
-            place(input_fd, STDIN_FILENO);
-            break;
-        case input_kind::directory:
-            place(::open("/", O_RDONLY | O_DIRECTORY), STDIN_FILENO);
-            break;
-        case input_kind::closed:
-            ::close(STDIN_FILENO);
-            break;
-        case input_kind::slow_nonblocking_pipe:
-        case input_kind::prompted_nonblocking_pipe:
-            place(input_pipe.read, STDIN_FILENO);
-            break;
-        }
-        if (!run.fault.empty() || run.count_calls) {
-            preload_faults(run.fault, log);
-        }
-        for (const std::string& change : run.environment) {
-            const auto equals = change.find('=');
-            if (equals == std::string::npos) {
-                ::unsetenv(change.c_str());
-            } else {
-                ::setenv(change.substr(0, equals).c_str(), change.c_str() + equals + 1, 1);
-            }
-        }
-        switch (run.stdout_kind) {
-        case output_kind::capture:
-        case output_kind::drain:
-        case output_kind::slow_nonblocking_pipe:
-            place(output_pipe.write, STDOUT_FILENO);
-            break;
-        case output_kind::full_device:
-            place(::open("/dev/full", O_WRONLY), STDOUT_FILENO);
-            break;
-        case output_kind::closed:
-            ::close(STDOUT_FILENO);
-            break;
-        }
-        place(error_pipe.write, STDERR_FILENO);
-        if (run.stack_limit_bytes > 0) {
-            const rlimit limit{static_cast<rlim_t>(run.stack_limit_bytes),
-                               static_cast<rlim_t>(run.stack_limit_bytes)};
-            ::setrlimit(RLIMIT_STACK, &limit);
-        }
-        exec_program(words);
+    switch (run.stdout_kind) {
+    case output_kind::capture:
+    case output_kind::drain:
+    case output_kind::slow_nonblocking_pipe:
+        place(opened.output_pipe.write, STDOUT_FILENO);
+        break;
+    case output_kind::full_device:
+        place(::open("/dev/full", O_WRONLY), STDOUT_FILENO);
+        break;
+    case output_kind::closed:
+        ::close(STDOUT_FILENO);
+        break;
     }
-    close_fd(input_fd);
-    int stdin_end = input_pipe.write;
-    close_fd(input_pipe.read);
-    int stdout_end = output_pipe.read;
-    close_fd(output_pipe.write);
-    int stderr_end = error_pipe.read;
-    ::close(error_pipe.write);
+    place(opened.error_pipe.write, STDERR_FILENO);
+    if (run.stack_limit_bytes > 0) {
+        const rlimit limit{static_cast<rlim_t>(run.stack_limit_bytes),
+                           static_cast<rlim_t>(run.stack_limit_bytes)};
+        ::setrlimit(RLIMIT_STACK, &limit);
+    }
+    exec_program(std::move(words));
+}
 
+// The runner's side of a running program: what it still feeds and reads.
+struct session {
+    const program_run& run;
+    pid_t pid;
+    int stdin_end;
+    int stdout_end;
+    int stderr_end;
     program_result result;
-    const auto start = clock::now();
-    auto next_write = start;
-    auto next_read =
+    clock::time_point start = clock::now();
+    clock::time_point next_write = start;
+    clock::time_point next_read =
         start + (run.stdout_kind == output_kind::slow_nonblocking_pipe ? SLOW_READER_START : 0ms);
     std::size_t written = 0;
     std::size_t lines_sent = 0;
     bool exited = false;
-    auto exited_at = start;
+    clock::time_point exited_at = start;
+};
+
+// The parent's ends, the child's closed.
+session watch(const program_run& run, pid_t pid, streams& opened) {
+    close_fd(opened.input_file);
+    close_fd(opened.input_pipe.read);
+    close_fd(opened.output_pipe.write);
+    close_fd(opened.error_pipe.write);
+    return {run, pid, opened.input_pipe.write, opened.output_pipe.read, opened.error_pipe.read, {}};
+}
+
+// Notes the program's end once it has come.
+void note_exit(session& s, clock::time_point now) {
+    int status = 0;
+    if (!s.exited && ::waitpid(s.pid, &status, WNOHANG) == s.pid) {
+        record_status(status, s.result);
+        s.exited = true;
+        s.exited_at = now;
+    }
+}
+
+// Kills a program that runs too long or writes too much, saying why.
+// Returns whether it did.
+bool stopped_runaway(session& s, clock::time_point now) {
+    const bool too_long = now - s.start > PATIENCE;
+    if (!too_long && s.result.output.size() < MOST_OUTPUT && s.result.errors.size() < MOST_ERRORS) {
+        return false;
+    }
+    s.result.runner_failure = too_long ? "the program ran too long" : "the program wrote too much";
+    ::kill(-s.pid, SIGKILL);
+    ::kill(s.pid, SIGKILL);
+    if (!s.exited) {
+        ::waitpid(s.pid, nullptr, 0);
+    }
+    s.result.exit_status = -1;
+    return true;
+}
+
+// Writes the next line of the input; closes the input after the last.
+void send_line(session& s) {
+    const std::string& input = s.run.input;
+    const auto line_end = input.find('\n', s.written);
+    const std::size_t size =
+        (line_end == std::string::npos ? input.size() : line_end + 1) - s.written;
+    if (size > 0 && ::write(s.stdin_end, input.data() + s.written, size) > 0) {
+        s.written += size;
+    }
+    if (s.written >= input.size()) {
+        close_fd(s.stdin_end);
+    }
+}
+
+// Feeds a piped input: a line whenever the program has shown one more
+// prompt, as a driver that waits for each prompt sends it, or a line at a
+// time with pauses, as a slow writer sends it.
+void feed_input(session& s, clock::time_point now) {
+    if (s.stdin_end < 0) {
+        return;
+    }
+    if (s.run.stdin_kind == input_kind::prompted_nonblocking_pipe) {
+        std::size_t asked = 0;
+        for (auto at = s.result.output.find(s.run.wait_for); at != std::string::npos;
+             at = s.result.output.find(s.run.wait_for, at + 1)) {
+            ++asked;
+        }
+        if (asked > s.lines_sent) {
+            send_line(s);
+            ++s.lines_sent;
+        }
+    } else if (now >= s.next_write) {
+        send_line(s);
+        s.next_write = now + SLOW_WRITER_PAUSE;
+    }
+}
+
+// Reads what the program wrote, waiting at most a millisecond for it; a slow
+// reader takes a small block at a time, with pauses.
+void collect_output(session& s, clock::time_point now) {
+    pollfd ready[2];
+    int count = 0;
+    if (s.stdout_end >= 0 && now >= s.next_read) {
+        ready[count++] = {s.stdout_end, POLLIN, 0};
+    }
+    if (s.stderr_end >= 0) {
+        ready[count++] = {s.stderr_end, POLLIN, 0};
+    }
+    ::poll(ready, static_cast<nfds_t>(count), 1);
+    for (int i = 0; i < count; ++i) {
+        if ((ready[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
+            continue;
+        }
+        program_result& result = s.result;
+        if (ready[i].fd == s.stdout_end) {
+            const bool slow = s.run.stdout_kind == output_kind::slow_nonblocking_pipe;
+            const std::size_t before = result.output.size();
+            read_available(s.stdout_end, result.output,
+                           slow ? SLOW_READER_BLOCK : MOST_OUTPUT - result.output.size());
+            result.output_size += result.output.size() - before;
+            if (s.run.stdout_kind == output_kind::drain) {
+                result.output.clear();
+            }
+            if (slow) {
+                s.next_read = clock::now() + SLOW_READER_PAUSE;
+            }
+        } else {
+            read_available(s.stderr_end, result.errors, MOST_ERRORS - result.errors.size());
+        }
+    }
+}
+
+} // namespace
+
+program_result run_program(const program_run& run) {
+    streams opened = open_streams(run);
+    std::vector<std::string> words = program_command(run.program);
+    words.insert(words.end(), run.arguments.begin(), run.arguments.end());
+    const std::string log = run.count_calls ? call_log_file() : "";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        start_program(run, opened, std::move(words), log);
+    }
+    session s = watch(run, pid, opened);
     for (;;) {
         const auto now = clock::now();
-        if (!exited) {
-            int status = 0;
-            if (::waitpid(pid, &status, WNOHANG) == pid) {
-                record_status(status, result);
-                exited = true;
-                exited_at = now;
-            }
-        }
+        note_exit(s, now);
         // Done once the program has ended and its streams are drained; what
         // it started may keep a copy of them open, so do not wait for that.
-        if (exited && ((stdout_end < 0 && stderr_end < 0) || now - exited_at > 500ms)) {
+        if (s.exited && ((s.stdout_end < 0 && s.stderr_end < 0) || now - s.exited_at > 500ms)) {
             break;
         }
-        if (now - start > PATIENCE || result.output.size() >= MOST_OUTPUT ||
-            result.errors.size() >= MOST_ERRORS) {
-            result.runner_failure =
-                now - start > PATIENCE ? "the program ran too long" : "the program wrote too much";
-            ::kill(-pid, SIGKILL);
-            ::kill(pid, SIGKILL);
-            if (!exited) {
-                ::waitpid(pid, nullptr, 0);
-            }
-            result.exit_status = -1;
+        if (stopped_runaway(s, now)) {
             break;
         }
-        if (stdin_end >= 0 && run.stdin_kind == input_kind::prompted_nonblocking_pipe) {
-            // The next line once the program has asked for it, as a driver
-            // that waits for each prompt sends it.
-            std::size_t asked = 0;
-            for (auto at = result.output.find(run.wait_for); at != std::string::npos;
-                 at = result.output.find(run.wait_for, at + 1)) {
-                ++asked;
-            }
-            if (asked > lines_sent) {
-                const auto line_end = run.input.find('\n', written);
-                const std::size_t size =
-                    (line_end == std::string::npos ? run.input.size() : line_end + 1) - written;
-                if (size > 0 && ::write(stdin_end, run.input.data() + written, size) > 0) {
-                    written += size;
-                }
-                ++lines_sent;
-                if (written >= run.input.size()) {
-                    close_fd(stdin_end);
-                }
-            }
-        } else if (stdin_end >= 0 && now >= next_write) {
-            // One line at a time, as a slow writer sends it.
-            const auto line_end = run.input.find('\n', written);
-            const std::size_t size =
-                (line_end == std::string::npos ? run.input.size() : line_end + 1) - written;
-            if (size > 0 && ::write(stdin_end, run.input.data() + written, size) > 0) {
-                written += size;
-            }
-            next_write = now + SLOW_WRITER_PAUSE;
-            if (written >= run.input.size()) {
-                close_fd(stdin_end);
-            }
-        }
-        pollfd ready[2];
-        int count = 0;
-        const bool read_output_now = stdout_end >= 0 && now >= next_read;
-        if (read_output_now) {
-            ready[count++] = {stdout_end, POLLIN, 0};
-        }
-        if (stderr_end >= 0) {
-            ready[count++] = {stderr_end, POLLIN, 0};
-        }
-        ::poll(ready, static_cast<nfds_t>(count), 1);
-        for (int i = 0; i < count; ++i) {
-            if ((ready[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
-                continue;
-            }
-            if (ready[i].fd == stdout_end) {
-                const bool slow = run.stdout_kind == output_kind::slow_nonblocking_pipe;
-                const std::size_t before = result.output.size();
-                read_available(stdout_end, result.output,
-                               slow ? SLOW_READER_BLOCK : MOST_OUTPUT - result.output.size());
-                result.output_size += result.output.size() - before;
-                if (run.stdout_kind == output_kind::drain) {
-                    result.output.clear();
-                }
-                if (slow) {
-                    next_read = clock::now() + SLOW_READER_PAUSE;
-                }
-            } else {
-                read_available(stderr_end, result.errors, MOST_ERRORS - result.errors.size());
-            }
-        }
+        feed_input(s, now);
+        collect_output(s, now);
     }
-    close_fd(stdin_end);
-    close_fd(stdout_end);
-    close_fd(stderr_end);
+    close_fd(s.stdin_end);
+    close_fd(s.stdout_end);
+    close_fd(s.stderr_end);
     if (run.count_calls) {
-        result.calls = read_call_log(log);
+        s.result.calls = read_call_log(log);
     }
-    return result;
+    return s.result;
 }
 
 program_result run_into_closed_pipe(const std::string& input, std::size_t keep) {
