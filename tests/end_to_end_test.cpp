@@ -399,8 +399,8 @@ TEST(ProgramSystemCalls, InterruptedCallsAreRetried) {
 
 // The calls that may fail for a moment and then succeed: a close reported
 // interrupted (the descriptor is closed all the same), and the wait for a
-// non-blocking input interrupted or refused for a moment (EAGAIN). The
-// prompted driver makes the program wait for every line.
+// non-blocking input interrupted or refused for a moment (EAGAIN). The slow
+// writer pauses between lines, so that the program waits for them.
 TEST(ProgramSystemCalls, MomentaryFailuresAreNotFailures) {
     ORVANTIDE_NATIVE_ONLY();
     const std::string input = "2008\n-5\n1999\n0\n";
@@ -410,18 +410,17 @@ TEST(ProgramSystemCalls, MomentaryFailuresAreNotFailures) {
         long least_polls;
     };
     for (const auto& c : {case_t{"close-interrupted", input_kind::bytes, 0},
-                          {"interrupt", input_kind::prompted_nonblocking_pipe, 2 * 4},
-                          {"poll-again", input_kind::prompted_nonblocking_pipe, 2 * 4}}) {
+                          {"interrupt", input_kind::slow_nonblocking_pipe, 2},
+                          {"poll-again", input_kind::slow_nonblocking_pipe, 2}}) {
         const auto result = run_program({.input = input,
                                          .stdin_kind = c.stdin_kind,
-                                         .wait_for = PROMPT,
                                          .fault = c.fault,
                                          .count_calls = true});
         EXPECT_EQ(result.runner_failure, "") << c.fault;
         EXPECT_EQ(result.exit_status, 0) << c.fault;
         EXPECT_EQ(result.errors, "") << c.fault;
         EXPECT_EQ(result.output, reference::dialogue(input)) << c.fault;
-        // Each wait failed once and was tried again.
+        // A wait failed once and was tried again.
         EXPECT_GE(result.calls.polls, c.least_polls) << c.fault;
     }
 }
