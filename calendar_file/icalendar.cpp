@@ -23,13 +23,38 @@ char* put_digits(char* at, long long value, int digits) noexcept {
 
 constexpr std::string_view LINE_END = "\r\n";
 
+// The digits of a year, a month and a day as an event shows them.
+constexpr int YEAR_DIGITS = 4;
+constexpr int MONTH_DIGITS = 2;
+constexpr int DAY_DIGITS = 2;
+
+// The texts of an event, its placeholders filled in for each year.
+constexpr std::string_view EVENT = "VEVENT";
+constexpr std::string_view UID_YEAR = "0000-"; // the year, then the row's key
+constexpr std::string_view UID_DOMAIN = "@orvantide";
+constexpr std::string_view START_DATE = "00000000"; // year, month, day
+constexpr std::string_view ADVENT_DESCRIPTION = "Advent I begins Year ?.";
+constexpr std::size_t ADVENT_LETTER = ADVENT_DESCRIPTION.find('?');
+// A feast does not make anyone busy.
+constexpr std::string_view TRANSPARENT = "TRANSPARENT";
+static_assert(UID_YEAR.size() == YEAR_DIGITS + 1 &&
+              START_DATE.size() == YEAR_DIGITS + MONTH_DIGITS + DAY_DIGITS);
+
 // Each row's part of its events' UID, made from its name: lower-case letters
 // and digits, with one hyphen for every run of other characters
 // ("St. Joseph" gives "st-joseph"). A UID made of the year and this alone
 // stays the same from one file to the next, so that a calendar app importing
 // a file again updates its events instead of adding them twice.
+constexpr std::size_t LONGEST_NAME = [] {
+    std::size_t longest = 0;
+    for (const std::string_view name : FEAST_NAMES) {
+        longest = name.size() > longest ? name.size() : longest;
+    }
+    return longest;
+}();
+
 struct row_key {
-    std::array<char, 48> characters;
+    std::array<char, LONGEST_NAME> characters; // never longer than its name
     std::size_t size;
 
     [[nodiscard]] constexpr std::string_view text() const noexcept {
@@ -85,6 +110,10 @@ constexpr std::ptrdiff_t line_size(std::string_view name, std::size_t value) noe
     return static_cast<std::ptrdiff_t>(name.size() + 1 + value + LINE_END.size());
 }
 
+constexpr std::ptrdiff_t line_size(std::string_view name, std::string_view value) noexcept {
+    return line_size(name, value.size());
+}
+
 // An event's placeholders are filled in at fixed places: no line of an
 // event is long enough to be folded (nor lengthened by an escape), and every
 // event fits its template.
@@ -92,14 +121,14 @@ constexpr bool events_fit() noexcept {
     for (int row = 0; row < FEAST_COUNT; ++row) {
         const std::string_view name = FEAST_NAMES[row];
         const std::ptrdiff_t lines[] = {
-            line_size("BEGIN", 6),
-            line_size("UID", 5 + ROW_KEYS[row].text().size() + 10),
-            line_size("DTSTAMP", 16),
-            line_size("DTSTART;VALUE=DATE", 8),
-            line_size("SUMMARY", name.size()),
-            line_size("DESCRIPTION", 23),
-            line_size("TRANSP", 11),
-            line_size("END", 6),
+            line_size("BEGIN", EVENT),
+            line_size("UID", UID_YEAR.size() + ROW_KEYS[row].text().size() + UID_DOMAIN.size()),
+            line_size("DTSTAMP", std::tuple_size_v<decltype(time_stamp::characters)>),
+            line_size("DTSTART;VALUE=DATE", START_DATE),
+            line_size("SUMMARY", name),
+            line_size("DESCRIPTION", ADVENT_DESCRIPTION),
+            line_size("TRANSP", TRANSPARENT),
+            line_size("END", EVENT),
         };
         std::ptrdiff_t size = 0;
         for (const std::ptrdiff_t line : lines) {
@@ -130,7 +159,7 @@ constexpr bool is_continuation_byte(char c) noexcept {
 } // namespace
 
 char* put_content_line(char* at, std::string_view name, std::string_view value) noexcept {
-    char line[32 + 1 + MAX_VALUE_SIZE];
+    char line[MAX_NAME_SIZE + 1 + MAX_VALUE_SIZE];
     char* end = put(line, name);
     *end++ = ':';
     end = put(end, value);
@@ -182,28 +211,35 @@ std::ptrdiff_t escape_text(std::string_view text, char* escaped, std::ptrdiff_t 
 }
 
 time_stamp utc_time_stamp(long long seconds) noexcept {
-    const auto [year, month, day] = date_of_unix_day(seconds / 86400);
-    const long long second_of_day = seconds % 86400;
+    constexpr long long MINUTE = 60;
+    constexpr long long HOUR = 60 * MINUTE;
+    constexpr long long DAY = 24 * HOUR;
+    constexpr int TIME_DIGITS = 2; // of the hour, the minute and the second
+    const auto [year, month, day] = date_of_unix_day(seconds / DAY);
+    const long long second_of_day = seconds % DAY;
     time_stamp stamp{};
-    char* at = put_digits(stamp.characters.data(), year, 4);
-    at = put_digits(at, month, 2);
-    at = put_digits(at, day, 2);
+    char* at = put_digits(stamp.characters.data(), year, YEAR_DIGITS);
+    at = put_digits(at, month, MONTH_DIGITS);
+    at = put_digits(at, day, DAY_DIGITS);
     *at++ = 'T';
-    at = put_digits(at, second_of_day / 3600, 2);
-    at = put_digits(at, second_of_day / 60 % 60, 2);
-    at = put_digits(at, second_of_day % 60, 2);
+    at = put_digits(at, second_of_day / HOUR, TIME_DIGITS);
+    at = put_digits(at, second_of_day % HOUR / MINUTE, TIME_DIGITS);
+    at = put_digits(at, second_of_day % MINUTE, TIME_DIGITS);
     *at = 'Z';
     return stamp;
 }
 
 void put_calendar_start(io::text_output& out, std::string_view version) noexcept {
-    char* at = reserve(out, 5 * MAX_CONTENT_LINE_SIZE);
+    constexpr std::string_view PRODUCT_BEFORE = "-//Orvantide//orvantide-ics ";
+    constexpr std::string_view PRODUCT_AFTER = "//EN";
+    constexpr int LINES = 5;
+    char* at = reserve(out, LINES * MAX_CONTENT_LINE_SIZE);
     at = put_content_line(at, "BEGIN", "VCALENDAR");
     at = put_content_line(at, "VERSION", "2.0");
-    char product[128];
-    char* end = put(product, "-//Orvantide//orvantide-ics ");
-    end = put(end, version.substr(0, 64));
-    end = put(end, "//EN");
+    char product[PRODUCT_BEFORE.size() + MAX_VERSION_SIZE + PRODUCT_AFTER.size()];
+    char* end = put(product, PRODUCT_BEFORE);
+    end = put(end, version.substr(0, MAX_VERSION_SIZE));
+    end = put(end, PRODUCT_AFTER);
     at = put_text_line(at, "PRODID", {product, static_cast<std::size_t>(end - product)});
     at = put_content_line(at, "CALSCALE", "GREGORIAN");
     at = put_text_line(at, "X-WR-CALNAME", "Movable Feasts (United States)");
@@ -216,37 +252,39 @@ void prepare_events(event_templates& templates, const time_stamp& stamp) noexcep
         const int row = index < FEAST_COUNT ? index : ROW_ADVENT_I;
         char* const start = templates.texts[index].data();
         event_template& event = templates.events[index];
-        char* at = put_content_line(start, "BEGIN", "VEVENT");
+        // Where a line's value begins: no event line is folded (events_fit).
+        const auto value_at = [start](const char* line, std::string_view name) {
+            return line - start + static_cast<std::ptrdiff_t>(name.size()) + 1;
+        };
+        char* at = put_content_line(start, "BEGIN", EVENT);
 
-        char uid[64];
-        char* end = put(uid, "0000-");
+        char uid[UID_YEAR.size() + std::tuple_size_v<decltype(row_key::characters)> +
+                 UID_DOMAIN.size()];
+        char* end = put(uid, UID_YEAR);
         end = put(end, ROW_KEYS[row].text());
-        end = put(end, "@orvantide");
-        event.uid_year_at = at - start + std::ptrdiff_t{std::string_view("UID:").size()};
+        end = put(end, UID_DOMAIN);
+        event.uid_year_at = value_at(at, "UID");
         at = put_content_line(at, "UID", {uid, static_cast<std::size_t>(end - uid)});
         at = put_content_line(at, "DTSTAMP", stamp.text());
-        event.start_date_at =
-            at - start + std::ptrdiff_t{std::string_view("DTSTART;VALUE=DATE:").size()};
-        at = put_content_line(at, "DTSTART;VALUE=DATE", "00000000");
+        event.start_date_at = value_at(at, "DTSTART;VALUE=DATE");
+        at = put_content_line(at, "DTSTART;VALUE=DATE", START_DATE);
         at = put_text_line(at, "SUMMARY", FEAST_NAMES[row]);
         event.letter_at = -1;
         if (index == FEAST_COUNT) {
-            constexpr std::string_view DESCRIPTION = "Advent I begins Year ?.";
-            event.letter_at = at - start + std::ptrdiff_t{std::string_view("DESCRIPTION:").size()} +
-                              std::ptrdiff_t{DESCRIPTION.size()} - 2;
-            at = put_text_line(at, "DESCRIPTION", DESCRIPTION);
+            event.letter_at =
+                value_at(at, "DESCRIPTION") + static_cast<std::ptrdiff_t>(ADVENT_LETTER);
+            at = put_text_line(at, "DESCRIPTION", ADVENT_DESCRIPTION);
         }
-        // A feast does not make anyone busy.
-        at = put_content_line(at, "TRANSP", "TRANSPARENT");
-        at = put_content_line(at, "END", "VEVENT");
+        at = put_content_line(at, "TRANSP", TRANSPARENT);
+        at = put_content_line(at, "END", EVENT);
         event.size = at - start;
     }
 }
 
 void put_year_events(io::text_output& out, int year, const event_templates& templates) noexcept {
     const feast_year computed = feasts_of(year);
-    char digits[4];
-    put_digits(digits, year, 4);
+    char digits[YEAR_DIGITS];
+    put_digits(digits, year, YEAR_DIGITS);
     char* at = reserve(out, FEAST_COUNT * MAX_EVENT_SIZE);
     for (int row = 0; row < FEAST_COUNT; ++row) {
         const bool lettered = row == ROW_ADVENT_I && computed.has_letters;
@@ -255,9 +293,10 @@ void put_year_events(io::text_output& out, int year, const event_templates& temp
         const char* text = templates.texts[index].data();
         at = std::copy(text, text + event.size, at);
         char* const written = at - event.size;
-        std::copy(digits, digits + 4, written + event.uid_year_at);
-        char* date = std::copy(digits, digits + 4, written + event.start_date_at);
-        put_digits(put_digits(date, computed.rows[row].month, 2), computed.rows[row].day, 2);
+        std::copy(digits, digits + YEAR_DIGITS, written + event.uid_year_at);
+        char* date = std::copy(digits, digits + YEAR_DIGITS, written + event.start_date_at);
+        put_digits(put_digits(date, computed.rows[row].month, MONTH_DIGITS), computed.rows[row].day,
+                   DAY_DIGITS);
         if (lettered) {
             written[event.letter_at] = computed.advent_begins;
         }

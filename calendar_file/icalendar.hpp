@@ -24,15 +24,23 @@ inline constexpr std::ptrdiff_t MAX_LINE_OCTETS = 75;
 // The longest value `put_content_line` takes, escaped.
 inline constexpr std::ptrdiff_t MAX_VALUE_SIZE = 256;
 
-// The room one content line needs, for a name of up to 32 octets and a value
-// of up to MAX_VALUE_SIZE, folded and with its line ends.
-inline constexpr std::ptrdiff_t MAX_CONTENT_LINE_SIZE = 2 * (32 + 1 + MAX_VALUE_SIZE);
+// The longest property name `put_content_line` takes, with its parameters.
+inline constexpr std::ptrdiff_t MAX_NAME_SIZE = 32;
+
+// The room one content line needs, for a name of up to MAX_NAME_SIZE octets
+// and a value of up to MAX_VALUE_SIZE, folded and with its line ends: twice
+// the line is more than enough, since every fold adds three octets (line
+// end and blank) to at most 74.
+inline constexpr std::ptrdiff_t MAX_CONTENT_LINE_SIZE = 2 * (MAX_NAME_SIZE + 1 + MAX_VALUE_SIZE);
+
+// The longest version a calendar's PRODID names; a longer one is cut.
+inline constexpr std::size_t MAX_VERSION_SIZE = 64;
 
 // Writes at `at` the content line "NAME:VALUE" ended by CRLF, folded into
 // lines of at most MAX_LINE_OCTETS octets, each continuation beginning with a
 // blank; a fold never splits a UTF-8 sequence. Returns the end of what it
 // wrote. `value` is written as it is: a text value is escaped first.
-// Preconditions: `name` at most 32 octets, `value` at most MAX_VALUE_SIZE,
+// Preconditions: `name` at most MAX_NAME_SIZE octets, `value` at most MAX_VALUE_SIZE,
 // room for MAX_CONTENT_LINE_SIZE bytes at `at`.
 char* put_content_line(char* at, std::string_view name, std::string_view value) noexcept;
 
@@ -60,7 +68,7 @@ inline constexpr long long LAST_TIME_STAMP = 253402300799;
 [[nodiscard]] time_stamp utc_time_stamp(long long seconds) noexcept;
 
 // The calendar's start, naming `version` of the program in its PRODID
-// (a version of up to 64 octets).
+// (a version of up to MAX_VERSION_SIZE octets).
 void put_calendar_start(io::text_output& out, std::string_view version) noexcept;
 
 // The text of each row's event with its year, date and letter left open,

@@ -49,7 +49,10 @@ constexpr std::string_view SEE_HELP = " (see orvantide-ics --help)\n";
 // that the message stays one line of text.
 void report_bad(io::byte_sink diagnostics, std::string_view before, std::string_view quoted,
                 std::string_view after, bool year_range = false) noexcept {
-    char line[512];
+    // Room for the longest message: the texts, a quoted argument cut short
+    // and the range, many times over.
+    constexpr std::size_t MAX_MESSAGE_SIZE = 512;
+    char line[MAX_MESSAGE_SIZE];
     io::text_output message = io::text_output_on(diagnostics, line, sizeof line);
     io::put_text(message, PROGRAM);
     io::put_text(message, ": ");
@@ -169,7 +172,7 @@ int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
         } else if (word == "--version") {
             io::put_text(out, PROGRAM);
             io::put_text(out, " ");
-            io::put_text(out, invocation.version.substr(0, 64));
+            io::put_text(out, invocation.version.substr(0, MAX_VERSION_SIZE));
             return write_and_close(out, "\n", diagnostics);
         } else {
             report_bad(diagnostics, "unknown option '", word, "'");
