@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         std::getenv("SOURCE_DATE_EPOCH"),
         static_cast<long long>(std::time(nullptr)),
         ORVANTIDE_VERSION,
+        ORVANTIDE_RELEASE_EPOCH,
     };
     return run_ics_command(invocation, platform::standard_binary_output(),
                            platform::standard_error(), buffers);

@@ -33,6 +33,8 @@ constexpr std::string_view EVENT = "VEVENT";
 constexpr std::string_view UID_YEAR = "0000-"; // the year, then the row's key
 constexpr std::string_view UID_DOMAIN = "@orvantide";
 constexpr std::string_view START_DATE = "00000000"; // year, month, day
+// The events change only with the rules, that is with a release.
+constexpr std::string_view SEQUENCE = "0";
 constexpr std::string_view ADVENT_DESCRIPTION = "Advent I begins Year ?.";
 constexpr std::size_t ADVENT_LETTER = ADVENT_DESCRIPTION.find('?');
 // A feast does not make anyone busy.
@@ -114,18 +116,34 @@ constexpr std::ptrdiff_t line_size(std::string_view name, std::string_view value
     return line_size(name, value.size());
 }
 
+// The size of `text` escaped as a text value: a backslash before each
+// backslash, semicolon, comma and line feed.
+constexpr std::size_t escaped_size(std::string_view text) noexcept {
+    std::size_t size = text.size();
+    for (const char c : text) {
+        size += c == '\\' || c == ';' || c == ',' || c == '\n' ? 1 : 0;
+    }
+    return size;
+}
+
 // An event's placeholders are filled in at fixed places: no line of an
-// event is long enough to be folded (nor lengthened by an escape), and every
-// event fits its template.
+// event is long enough to be folded, even escaped, and every event fits its
+// template.
 constexpr bool events_fit() noexcept {
     for (int row = 0; row < FEAST_COUNT; ++row) {
-        const std::string_view name = FEAST_NAMES[row];
+        // The Ascension's event may have either name: the longer must fit.
+        const std::string_view name =
+            row == ROW_ASCENSION_THURSDAY && ASCENSION_SUNDAY_NAME.size() > FEAST_NAMES[row].size()
+                ? ASCENSION_SUNDAY_NAME
+                : FEAST_NAMES[row];
         const std::ptrdiff_t lines[] = {
             line_size("BEGIN", EVENT),
             line_size("UID", UID_YEAR.size() + ROW_KEYS[row].text().size() + UID_DOMAIN.size()),
             line_size("DTSTAMP", std::tuple_size_v<decltype(time_stamp::characters)>),
+            line_size("LAST-MODIFIED", std::tuple_size_v<decltype(time_stamp::characters)>),
+            line_size("SEQUENCE", SEQUENCE),
             line_size("DTSTART;VALUE=DATE", START_DATE),
-            line_size("SUMMARY", name),
+            line_size("SUMMARY", escaped_size(name)),
             line_size("DESCRIPTION", ADVENT_DESCRIPTION),
             line_size("TRANSP", TRANSPARENT),
             line_size("END", EVENT),
@@ -137,7 +155,7 @@ constexpr bool events_fit() noexcept {
             }
             size += line;
         }
-        if (size > MAX_EVENT_SIZE || name.find_first_of("\\;,\n") != std::string_view::npos) {
+        if (size > MAX_EVENT_SIZE) {
             return false;
         }
     }
@@ -229,10 +247,17 @@ time_stamp utc_time_stamp(long long seconds) noexcept {
     return stamp;
 }
 
-void put_calendar_start(io::text_output& out, std::string_view version) noexcept {
+void put_calendar_start(io::text_output& out, std::string_view version,
+                        const file_years& years) noexcept {
     constexpr std::string_view PRODUCT_BEFORE = "-//Orvantide//orvantide-ics ";
     constexpr std::string_view PRODUCT_AFTER = "//EN";
-    constexpr int LINES = 5;
+    constexpr std::string_view NAME = "Movable Feasts (United States)";
+    constexpr std::string_view ABOUT =
+        "The movable feasts of the Roman Catholic calendar as kept in the United States, for ";
+    // Fetched again once a week: the feasts change only with a release, and
+    // a file of "this year and the next" moves on once a year.
+    constexpr std::string_view REFRESH = "P1W";
+    constexpr int LINES = 11;
     char* at = reserve(out, LINES * MAX_CONTENT_LINE_SIZE);
     at = put_content_line(at, "BEGIN", "VCALENDAR");
     at = put_content_line(at, "VERSION", "2.0");
@@ -242,11 +267,39 @@ void put_calendar_start(io::text_output& out, std::string_view version) noexcept
     end = put(end, PRODUCT_AFTER);
     at = put_text_line(at, "PRODID", {product, static_cast<std::size_t>(end - product)});
     at = put_content_line(at, "CALSCALE", "GREGORIAN");
-    at = put_text_line(at, "X-WR-CALNAME", "Movable Feasts (United States)");
+    at = put_content_line(at, "METHOD", "PUBLISH");
+    at = put_text_line(at, "NAME", NAME);
+    at = put_text_line(at, "X-WR-CALNAME", NAME);
+
+    // "... for the year 2027.", "... for the years 2025 to 2035." or, when
+    // the years leave gaps, "... for 12 years from 2025 to 2040."
+    constexpr std::string_view ONE_YEAR = "the year ";
+    constexpr std::string_view A_RUN = "the years ";
+    constexpr std::string_view WITH_GAPS = " years from ";
+    constexpr std::string_view TO = " to ";
+    constexpr std::string_view FULL_STOP = ".";
+    char about[ABOUT.size() + A_RUN.size() + WITH_GAPS.size() + TO.size() + FULL_STOP.size() +
+               3 * io::MAX_DECIMAL_SIZE];
+    end = put(about, ABOUT);
+    const bool gaps = years.count != years.last - years.first + 1;
+    if (years.count == 1) {
+        end = io::put_decimal(put(end, ONE_YEAR), years.first, 1);
+    } else {
+        end = gaps ? put(io::put_decimal(end, years.count, 1), WITH_GAPS) : put(end, A_RUN);
+        end = io::put_decimal(put(io::put_decimal(end, years.first, 1), TO), years.last, 1);
+    }
+    end = put(end, FULL_STOP);
+    const std::string_view description{about, static_cast<std::size_t>(end - about)};
+    at = put_text_line(at, "DESCRIPTION", description);
+    at = put_text_line(at, "X-WR-CALDESC", description);
+    at = put_content_line(at, "REFRESH-INTERVAL;VALUE=DURATION", REFRESH);
+    at = put_content_line(at, "X-PUBLISHED-TTL", REFRESH);
     commit(out, at);
 }
 
-void prepare_events(event_templates& templates, const time_stamp& stamp) noexcept {
+void prepare_events(event_templates& templates, const event_settings& settings) noexcept {
+    templates.ascension = settings.ascension;
+    const bool on_sunday = settings.ascension == ascension_day::sunday;
     // Each event fits its slot of MAX_EVENT_SIZE bytes (events_fit).
     for (int index = 0; index <= FEAST_COUNT; ++index) {
         const int row = index < FEAST_COUNT ? index : ROW_ADVENT_I;
@@ -265,10 +318,16 @@ void prepare_events(event_templates& templates, const time_stamp& stamp) noexcep
         end = put(end, UID_DOMAIN);
         event.uid_year_at = value_at(at, "UID");
         at = put_content_line(at, "UID", {uid, static_cast<std::size_t>(end - uid)});
-        at = put_content_line(at, "DTSTAMP", stamp.text());
+        at = put_content_line(at, "DTSTAMP", settings.stamp.text());
+        at = put_content_line(at, "LAST-MODIFIED", settings.last_modified.text());
+        at = put_content_line(at, "SEQUENCE", SEQUENCE);
         event.start_date_at = value_at(at, "DTSTART;VALUE=DATE");
         at = put_content_line(at, "DTSTART;VALUE=DATE", START_DATE);
-        at = put_text_line(at, "SUMMARY", FEAST_NAMES[row]);
+        // The Sunday's event keeps the Thursday's UID: a subscriber who
+        // switches sees the event move, not a second one.
+        at = put_text_line(at, "SUMMARY",
+                           row == ROW_ASCENSION_THURSDAY && on_sunday ? ASCENSION_SUNDAY_NAME
+                                                                      : FEAST_NAMES[row]);
         event.letter_at = -1;
         if (index == FEAST_COUNT) {
             event.letter_at =
@@ -295,8 +354,11 @@ void put_year_events(io::text_output& out, int year, const event_templates& temp
         char* const written = at - event.size;
         std::copy(digits, digits + YEAR_DIGITS, written + event.uid_year_at);
         char* date = std::copy(digits, digits + YEAR_DIGITS, written + event.start_date_at);
-        put_digits(put_digits(date, computed.rows[row].month, MONTH_DIGITS), computed.rows[row].day,
-                   DAY_DIGITS);
+        const month_day day =
+            row == ROW_ASCENSION_THURSDAY && templates.ascension == ascension_day::sunday
+                ? ascension_sunday(computed)
+                : computed.rows[row];
+        put_digits(put_digits(date, day.month, MONTH_DIGITS), day.day, DAY_DIGITS);
         if (lettered) {
             written[event.letter_at] = computed.advent_begins;
         }

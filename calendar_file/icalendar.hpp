@@ -67,9 +67,23 @@ inline constexpr long long LAST_TIME_STAMP = 253402300799;
 // Precondition: 0 <= seconds <= LAST_TIME_STAMP.
 [[nodiscard]] time_stamp utc_time_stamp(long long seconds) noexcept;
 
-// The calendar's start, naming `version` of the program in its PRODID
-// (a version of up to MAX_VERSION_SIZE octets).
-void put_calendar_start(io::text_output& out, std::string_view version) noexcept;
+// The years a file holds: the first, the last and how many.
+struct file_years {
+    int first;
+    int last;
+    int count;
+};
+
+// The calendar's start: its form, PRODID naming `version` of the program (a
+// version of up to MAX_VERSION_SIZE octets), and what a subscribed app reads
+// of it: that it is published, its name, a description naming `years`, and
+// how often to fetch it again.
+void put_calendar_start(io::text_output& out, std::string_view version,
+                        const file_years& years) noexcept;
+
+// Which day the Ascension's event is on: the report's Thursday, or the
+// Sunday after, where most dioceses keep it.
+enum class ascension_day { thursday, sunday };
 
 // The text of each row's event with its year, date and letter left open,
 // written once for all the years of a file: an event is then a copy and
@@ -86,10 +100,18 @@ struct event_templates {
     // Each row's event; Advent I's once more at the end, with its letter.
     std::array<event_template, FEAST_COUNT + 1> events;
     std::array<std::array<char, MAX_EVENT_SIZE>, FEAST_COUNT + 1> texts;
+    ascension_day ascension;
 };
 
-// The events of every year, stamped `stamp`.
-void prepare_events(event_templates& templates, const time_stamp& stamp) noexcept;
+// How the events of a file are written.
+struct event_settings {
+    time_stamp stamp;         // DTSTAMP: the time of writing
+    time_stamp last_modified; // LAST-MODIFIED: when the rules last changed, the release
+    ascension_day ascension;
+};
+
+// The events of every year of a file.
+void prepare_events(event_templates& templates, const event_settings& settings) noexcept;
 
 // The eighteen events of `year` (FIRST_YEAR..LAST_YEAR), in report order.
 void put_year_events(io::text_output& out, int year, const event_templates& templates) noexcept;

@@ -13,7 +13,7 @@ constexpr std::string_view PROGRAM = "orvantide-ics";
 
 // The help, around the range of years, which comes from the constants.
 constexpr std::string_view HELP_BEFORE_RANGE =
-    "Usage: orvantide-ics YEAR|FIRST-LAST...\n"
+    "Usage: orvantide-ics [OPTION]... YEAR|FIRST-LAST...\n"
     "Writes the movable feasts of the years given, as kept in the United States,\n"
     "to standard output as an iCalendar file: one all-day event for each feast.\n"
     "\n"
@@ -22,15 +22,19 @@ constexpr std::string_view HELP_AFTER_RANGE =
     "; FIRST-LAST stands for every year from FIRST to\n"
     "LAST. The years are written in ascending order, each once.\n"
     "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n"
+    "  --next N          add this year and the N years after it (N up to 100)\n"
+    "  --ascension=WHEN  the Ascension on thursday, as the report has it, or on\n"
+    "                    sunday, where most dioceses keep it\n"
+    "  --help            show this help and exit\n"
+    "  --version         show the version and exit\n"
     "\n"
     "Each event's DTSTAMP is the time of writing, or SOURCE_DATE_EPOCH (whole\n"
-    "seconds since 1970) when that is set.\n"
+    "seconds since 1970) when that is set; this year is that time's, in UTC.\n"
     "Exit status: 0 when the file is written, 1 when it cannot be written,\n"
     "2 for bad arguments.\n"
     "\n"
-    "Example: orvantide-ics 2025-2035 2040 > feasts.ics\n";
+    "Examples: orvantide-ics 2025-2035 2040 > feasts.ics\n"
+    "          orvantide-ics --next 10 --ascension=sunday > feed.ics\n";
 
 // "1753 to 9999": the years a calendar file can hold.
 void put_year_range(io::text_output& out) noexcept {
@@ -148,19 +152,102 @@ int write_and_close(io::text_output& out, std::string_view text,
     return 0;
 }
 
+// The options that take a value, as --NAME=VALUE or --NAME VALUE.
+constexpr std::string_view NEXT = "--next";
+constexpr std::string_view ASCENSION = "--ascension";
+constexpr long long MOST_NEXT_YEARS = 100;
+
+// Whether `word` is an option rather than a year: a lone "-" is not.
+constexpr bool is_option(std::string_view word) noexcept {
+    return word.size() >= 2 && word[0] == '-';
+}
+
+// The option with a value that `word` names, or {} for none.
+constexpr std::string_view valued_option(std::string_view word) noexcept {
+    for (const std::string_view name : {NEXT, ASCENSION}) {
+        if (word == name || (word.size() > name.size() && word.substr(0, name.size()) == name &&
+                             word[name.size()] == '=')) {
+            return name;
+        }
+    }
+    return {};
+}
+
+// The options besides --help and --version.
+struct settings {
+    long long next = -1; // --next N: this year and N after; -1 when not given
+    ascension_day ascension = ascension_day::thursday;
+};
+
+// Reads the value of `name` from `word` (--NAME=VALUE) or from the argument
+// after it, at `index` + 1, which it then takes; says what is wrong and
+// returns false for a value it cannot use.
+bool read_option(std::string_view name, std::string_view word,
+                 std::span<const char* const> arguments, std::size_t& index, settings& chosen,
+                 io::byte_sink diagnostics) noexcept {
+    const bool joined = word.size() > name.size();
+    const bool given = joined || index + 1 < arguments.size();
+    const std::string_view value = joined  ? after(word, name.size())
+                                   : given ? arguments[++index]
+                                           : std::string_view{};
+    if (name == NEXT) {
+        if (!given) {
+            report_bad(diagnostics, "--next needs a number of years from 0 to 100", {}, "");
+            return false;
+        }
+        if (!parse_number(value, MOST_NEXT_YEARS, chosen.next) || chosen.next > MOST_NEXT_YEARS) {
+            report_bad(diagnostics, "'", value,
+                       "' is not a number of years from 0 to 100 for --next");
+            return false;
+        }
+        return true;
+    }
+    if (given && (value == "thursday" || value == "sunday")) {
+        chosen.ascension = value == "sunday" ? ascension_day::sunday : ascension_day::thursday;
+        return true;
+    }
+    if (!given) {
+        report_bad(diagnostics, "--ascension needs thursday or sunday", {}, "");
+    } else {
+        report_bad(diagnostics, "'", value, "' is not thursday or sunday for --ascension");
+    }
+    return false;
+}
+
+// The years a file of `years` holds.
+file_years years_held(const ics_buffers& buffers) noexcept {
+    file_years held{0, 0, 0};
+    for (int year = FIRST_YEAR; year <= LAST_YEAR; ++year) {
+        if (buffers.years[static_cast<std::size_t>(year - FIRST_YEAR)]) {
+            held.first = held.count == 0 ? year : held.first;
+            held.last = year;
+            ++held.count;
+        }
+    }
+    return held;
+}
+
+// A number of seconds since 1970 as a time stamp can show it: a clock
+// outside that range gives the nearest it can.
+constexpr long long clamped(long long seconds) noexcept {
+    return seconds < 0 ? 0 : seconds > LAST_TIME_STAMP ? LAST_TIME_STAMP : seconds;
+}
+
 } // namespace
 
 int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
                     io::byte_sink diagnostics, ics_buffers& buffers) noexcept {
     buffers.years.fill(false);
     io::text_output out = io::text_output_on(output, buffers.output.data(), buffers.output.size());
+    const std::span<const char* const> arguments = invocation.arguments;
 
     // The options first, wherever they stand, as far as a lone "--"; the
-    // first of them decides.
+    // first of them that fails or asks for help or the version decides.
+    settings chosen;
     bool options_end = false;
-    for (const char* argument : invocation.arguments) {
-        const std::string_view word = argument;
-        if (options_end || word.size() < 2 || word[0] != '-') {
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view word = arguments[index];
+        if (options_end || !is_option(word)) {
             continue;
         }
         if (word == "--") {
@@ -174,18 +261,28 @@ int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
             io::put_text(out, " ");
             io::put_text(out, invocation.version.substr(0, MAX_VERSION_SIZE));
             return write_and_close(out, "\n", diagnostics);
+        } else if (const std::string_view name = valued_option(word); !name.empty()) {
+            if (!read_option(name, word, arguments, index, chosen, diagnostics)) {
+                return 2;
+            }
         } else {
             report_bad(diagnostics, "unknown option '", word, "'");
             return 2;
         }
     }
 
+    // Then the years, the options and their values passed over.
     options_end = false;
-    bool any_year = false;
-    for (const char* argument : invocation.arguments) {
-        const std::string_view word = argument;
+    bool any_year = chosen.next >= 0;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view word = arguments[index];
         if (!options_end && word == "--") {
             options_end = true;
+            continue;
+        }
+        if (!options_end && is_option(word)) {
+            const std::string_view name = valued_option(word);
+            index += !name.empty() && word.size() == name.size() ? 1 : 0;
             continue;
         }
         if (!add_years(word, buffers, diagnostics)) {
@@ -208,12 +305,27 @@ int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
             return 2;
         }
     }
-    // A clock outside what a time stamp can show gives the nearest it can.
-    stamp_seconds = stamp_seconds < 0 ? 0 : stamp_seconds;
-    stamp_seconds = stamp_seconds > LAST_TIME_STAMP ? LAST_TIME_STAMP : stamp_seconds;
-    prepare_events(buffers.events, utc_time_stamp(stamp_seconds));
+    stamp_seconds = clamped(stamp_seconds);
 
-    put_calendar_start(out, invocation.version);
+    // --next N: this year, by the time of writing in UTC, and N after it; a
+    // year past the last is refused as any other is.
+    if (chosen.next >= 0) {
+        constexpr long long DAY = 86400;
+        const int this_year = date_of_unix_day(stamp_seconds / DAY).year;
+        const long long last = this_year + chosen.next;
+        char range[2 * io::MAX_DECIMAL_SIZE + 1];
+        char* end = io::put_decimal(range, this_year, 1);
+        *end++ = '-';
+        end = io::put_decimal(end, last, 1);
+        if (!add_years({range, static_cast<std::size_t>(end - range)}, buffers, diagnostics)) {
+            return 2;
+        }
+    }
+
+    prepare_events(buffers.events,
+                   {utc_time_stamp(stamp_seconds), utc_time_stamp(clamped(invocation.release_time)),
+                    chosen.ascension});
+    put_calendar_start(out, invocation.version, years_held(buffers));
     for (int year = FIRST_YEAR; year <= LAST_YEAR && out.error == 0; ++year) {
         if (buffers.years[static_cast<std::size_t>(year - FIRST_YEAR)]) {
             put_year_events(out, year, buffers.events);

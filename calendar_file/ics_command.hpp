@@ -28,6 +28,7 @@ struct ics_invocation {
     const char* source_date_epoch;          // its value, or null when unset
     long long now;                          // seconds since 1970, UTC
     std::string_view version;               // of the program, for --version
+    long long release_time;                 // of the release, seconds since 1970, UTC
 };
 
 // Runs the command: writes the calendar of the years in the arguments to

@@ -22,7 +22,8 @@ endif()
 function(orvantide_command target entry summary)
     add_executable(${target} ${entry})
     set_property(GLOBAL APPEND PROPERTY ORVANTIDE_PROGRAMS ${target})
-    target_compile_definitions(${target} PRIVATE ORVANTIDE_VERSION="${ORVANTIDE_VERSION}")
+    target_compile_definitions(${target} PRIVATE ORVANTIDE_VERSION="${ORVANTIDE_VERSION}"
+                                                 ORVANTIDE_RELEASE_EPOCH=${ORVANTIDE_RELEASE_EPOCH}LL)
     if(WIN32)
         # Its version resource and application manifest.
         set(RC_NAME ${target})

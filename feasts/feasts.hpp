@@ -81,10 +81,27 @@ constexpr char liturgical_letter(int year) noexcept {
     return computed;
 }
 
+// The Ascension as most dioceses of the United States now keep it: moved
+// from the fortieth day, a Thursday, to the Sunday after (Easter + 42). Some
+// provinces keep the Thursday, which is the report's row.
+inline constexpr std::string_view ASCENSION_SUNDAY_NAME = "Ascension (Sunday, most dioceses)";
+inline constexpr int ASCENSION_SUNDAY_DAYS_AFTER_EASTER = 42;
+
+// The date of the Ascension kept on the Sunday of `computed`'s year.
+// Precondition: `computed` is what feasts_of gives (1..99999).
+[[nodiscard]] constexpr month_day ascension_sunday(const feast_year& computed) noexcept {
+    const month_day easter = computed.rows[ROW_EASTER_SUNDAY];
+    return month_day_of(computed.year, day_of_year(computed.year, easter.month, easter.day) +
+                                           ASCENSION_SUNDAY_DAYS_AFTER_EASTER);
+}
+
 // A year worked out at compile time, as a program may: 2008's early Easter
 // moved the Annunciation out of Holy Week to 31 March.
 static_assert(feasts_of(2008).rows[ROW_EASTER_SUNDAY] == month_day{3, 23});
 static_assert(feasts_of(2008).rows[ROW_ANNUNCIATION] == month_day{3, 31});
 static_assert(feasts_of(99999).rows[ROW_HOLY_FAMILY].month == 12);
+static_assert(ascension_sunday(feasts_of(2008)) == month_day{5, 4});
+// The Sunday after the latest Easter, 25 April, is still in June.
+static_assert(ascension_sunday(feasts_of(2038)) == month_day{6, 6});
 
 } // namespace orvantide

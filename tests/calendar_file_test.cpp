@@ -55,8 +55,12 @@ std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
     return a;
 }
 
-std::string calendar(const std::vector<int>& of, const std::string& stamp = STAMP) {
-    return reference::calendar_file(of, stamp, VERSION);
+// When the rules last changed: the release, as every event's LAST-MODIFIED.
+const std::string RELEASED = reference::utc_stamp(ORVANTIDE_RELEASE_EPOCH);
+
+std::string calendar(const std::vector<int>& of, const std::string& stamp = STAMP,
+                     bool ascension_sunday = false) {
+    return reference::calendar_file(of, stamp, VERSION, RELEASED, ascension_sunday);
 }
 
 // What --help prints, as the command itself writes it; checked against the
@@ -158,6 +162,17 @@ TEST(CalendarFileArguments, GoodArgumentsWriteTheirOutput) {
         {{"--version"}, "orvantide-ics " + VERSION + "\n"},
         {{"--version", "--bad"}, "orvantide-ics " + VERSION + "\n"},
         {{"--help"}, help(), "SOURCE_DATE_EPOCH=never"},
+        // The Ascension on the Sunday, in either form, and on the Thursday.
+        {{"--ascension=sunday", "2027"}, calendar({2027}, STAMP, true)},
+        {{"2027-2028", "--ascension", "sunday"}, calendar(years(2027, 2028), STAMP, true)},
+        {{"--ascension=thursday", "2027"}, calendar({2027})},
+        {{"--ascension=sunday", "--ascension=thursday", "2027"}, calendar({2027})},
+        // This year and the next N, this year being SOURCE_DATE_EPOCH's (13
+        // February 2009), alone or with other years.
+        {{"--next", "0"}, calendar({2009})},
+        {{"--next=2"}, calendar(years(2009, 2011))},
+        {{"2000", "--next", "1", "2010"}, calendar({2000, 2009, 2010})},
+        {{"--next", "100"}, calendar(years(2009, 2109))},
     };
     for (const auto& [arguments, output, epoch] : cases) {
         const std::string what = ::testing::PrintToString(arguments) + " " + epoch;
@@ -177,6 +192,19 @@ struct bad_case {
 
 TEST(CalendarFileArguments, BadArgumentsAreRefusedInOneLine) {
     const bad_case cases[] = {
+        {{"--next"}, "--next needs a number of years from 0 to 100"},
+        {{"--next", "101"}, "'101' is not a number of years from 0 to 100 for --next"},
+        {{"--next=-1"}, "'-1' is not a number of years from 0 to 100 for --next"},
+        {{"--next="}, "'' is not a number of years from 0 to 100 for --next"},
+        {{"--next", "x", "--help"}, "'x' is not a number of years from 0 to 100 for --next"},
+        {{"--next", "1"},
+         "'9999-10000' is not a year from 1753 to 9999",
+         "SOURCE_DATE_EPOCH=253402300799"},
+        {{"--ascension"}, "--ascension needs thursday or sunday"},
+        {{"--ascension=Sunday", "2027"}, "'Sunday' is not thursday or sunday for --ascension"},
+        {{"2027", "--ascension", "friday"}, "'friday' is not thursday or sunday for --ascension"},
+        {{"--ascension=sunday"}, "no year given"},
+        {{"--nexts", "1"}, "unknown option '--nexts'"},
         {{}, "no year given"},
         {{"--"}, "no year given"},
         {{"1752"}, "'1752' is not a year from 1753 to 9999"},
@@ -225,6 +253,63 @@ TEST(CalendarFileArguments, BadArgumentsAreRefusedInOneLine) {
                   as_written("orvantide-ics: " + message + " (see orvantide-ics --help)\n"))
             << what;
     }
+}
+
+// "This year" for --next is the year of the time of writing in UTC, at its
+// first and its last second, from SOURCE_DATE_EPOCH or from the clock.
+TEST(CalendarFile, NextCountsFromThisYearInUtc) {
+    struct case_t {
+        long long seconds;
+        int year;
+    };
+    for (const auto [seconds, year] : {case_t{1735689600, 2025}, // 2025-01-01T00:00:00Z
+                                       {1767225599, 2025},       // 2025-12-31T23:59:59Z
+                                       {1767225600, 2026},       // 2026-01-01T00:00:00Z
+                                       {0, 1970},                // the first second
+                                       {253402300799 - 86400, 9999}}) {
+        const auto result =
+            run_ics({"--next", "0"}, {"SOURCE_DATE_EPOCH=" + std::to_string(seconds)});
+        EXPECT_EQ(result.exit_status, 0) << seconds;
+        EXPECT_PRED_FORMAT2(same_text, calendar({year}, reference::utc_stamp(seconds)),
+                            result.output)
+            << seconds;
+    }
+    // Without SOURCE_DATE_EPOCH, the clock's year: this year or, at midnight
+    // on New Year's Eve, the next.
+    const auto before = std::chrono::system_clock::now();
+    const auto result = run_ics({"--next", "0"}, {"SOURCE_DATE_EPOCH"});
+    const auto after = std::chrono::system_clock::now();
+    const auto year_of = [](std::chrono::system_clock::time_point at) {
+        return int(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(at)).year());
+    };
+    EXPECT_EQ(result.exit_status, 0);
+    const std::string uid = "UID:" + std::to_string(year_of(before)) + "-epiphany";
+    EXPECT_TRUE(result.output.find(uid) != std::string::npos ||
+                result.output.find("UID:" + std::to_string(year_of(after)) + "-epiphany") !=
+                    std::string::npos)
+        << result.output.substr(0, 400);
+}
+
+// On the Sunday, only the Ascension's event differs: its date, three days
+// on, and its name; its UID and every other byte stay.
+TEST(CalendarFile, AscensionOnSundayMovesOnlyThatEvent) {
+    const auto thursday = run_ics({"1753-9999"});
+    const auto sunday = run_ics({"1753-9999", "--ascension=sunday"});
+    ASSERT_EQ(sunday.exit_status, 0);
+    EXPECT_PRED_FORMAT2(same_text, calendar(years(1753, 9999), STAMP, true), sunday.output);
+    std::istringstream a(thursday.output);
+    std::istringstream b(sunday.output);
+    std::size_t differing = 0;
+    std::string uid;
+    for (std::string line, other; std::getline(a, line) && std::getline(b, other);) {
+        uid = line.rfind("UID:", 0) == 0 ? line : uid;
+        if (line != other) {
+            ++differing;
+            EXPECT_NE(uid.find("-ascension-thursday-most-dioceses@"), std::string::npos) << uid;
+            EXPECT_TRUE(line.rfind("DTSTART", 0) == 0 || line.rfind("SUMMARY", 0) == 0) << line;
+        }
+    }
+    EXPECT_EQ(differing, 2U * (9999 - 1753 + 1));
 }
 
 // Every year a calendar file can hold, against the tests' own reference:

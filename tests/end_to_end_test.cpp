@@ -412,10 +412,8 @@ TEST(ProgramSystemCalls, MomentaryFailuresAreNotFailures) {
     for (const auto& c : {case_t{"close-interrupted", input_kind::bytes, 0},
                           {"interrupt", input_kind::slow_nonblocking_pipe, 2},
                           {"poll-again", input_kind::slow_nonblocking_pipe, 2}}) {
-        const auto result = run_program({.input = input,
-                                         .stdin_kind = c.stdin_kind,
-                                         .fault = c.fault,
-                                         .count_calls = true});
+        const auto result = run_program(
+            {.input = input, .stdin_kind = c.stdin_kind, .fault = c.fault, .count_calls = true});
         EXPECT_EQ(result.runner_failure, "") << c.fault;
         EXPECT_EQ(result.exit_status, 0) << c.fault;
         EXPECT_EQ(result.errors, "") << c.fault;

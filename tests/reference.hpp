@@ -5,6 +5,7 @@
 // program's tables or code, so a fault in either shows as a difference.
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -328,14 +329,41 @@ inline const char* const UID_KEYS[18] = {"epiphany-most-dioceses",
                                          "immaculate-conception",
                                          "holy-family"};
 
+// A content line folded as RFC 5545 has it: at most 75 octets a line, each
+// continuation after a blank (ASCII text only, as the file's texts are).
+inline std::string folded(const std::string& line) {
+    std::string text = line.substr(0, 75);
+    for (std::size_t at = 75; at < line.size(); at += 74) {
+        text += "\r\n " + line.substr(at, 74);
+    }
+    return text + "\r\n";
+}
+
 // The calendar file of `years` (ascending, each once, 1753..9999) as the
-// documented format has it, every event stamped `stamp`
-// ("YYYYMMDDTHHMMSSZ") and the PRODID naming `version`.
+// documented format has it, every event stamped `stamp` and last modified
+// `last_modified` ("YYYYMMDDTHHMMSSZ"), the PRODID naming `version`, and the
+// Ascension on the Thursday or, with `ascension_sunday`, on the Sunday after.
 inline std::string calendar_file(const std::vector<int>& years, const std::string& stamp,
-                                 const std::string& version) {
+                                 const std::string& version, const std::string& last_modified,
+                                 bool ascension_sunday = false) {
+    const int first = years.front();
+    const int last = years.back();
+    const int count = static_cast<int>(years.size());
+    const std::string held =
+        count == 1 ? "the year " + std::to_string(first)
+        : last - first + 1 == count
+            ? "the years " + std::to_string(first) + " to " + std::to_string(last)
+            : std::to_string(count) + " years from " + std::to_string(first) + " to " +
+                  std::to_string(last);
+    const std::string about =
+        "The movable feasts of the Roman Catholic calendar as kept in the United States\\, for " +
+        held + ".";
     std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Orvantide//orvantide-ics " +
-                       version + "//EN\r\nCALSCALE:GREGORIAN\r\n" +
-                       "X-WR-CALNAME:Movable Feasts (United States)\r\n";
+                       version + "//EN\r\nCALSCALE:GREGORIAN\r\nMETHOD:PUBLISH\r\n" +
+                       "NAME:Movable Feasts (United States)\r\n" +
+                       "X-WR-CALNAME:Movable Feasts (United States)\r\n" +
+                       folded("DESCRIPTION:" + about) + folded("X-WR-CALDESC:" + about) +
+                       "REFRESH-INTERVAL;VALUE=DURATION:P1W\r\nX-PUBLISHED-TTL:P1W\r\n";
     char line[128];
     for (const int year : years) {
         const feasts f = feasts_of(year);
@@ -344,10 +372,15 @@ inline std::string calendar_file(const std::vector<int>& years, const std::strin
                           UID_KEYS[row]);
             text += line;
             text += "DTSTAMP:" + stamp + "\r\n";
+            text += "LAST-MODIFIED:" + last_modified + "\r\nSEQUENCE:0\r\n";
+            // The Sunday after the Ascension Thursday, for most dioceses.
+            const bool sunday = row == 9 && ascension_sunday;
+            const feast_date date = sunday ? days_after(year, f.rows[row], 3) : f.rows[row];
             std::snprintf(line, sizeof line, "DTSTART;VALUE=DATE:%04d%02d%02d\r\n", year,
-                          f.rows[row].month, f.rows[row].day);
+                          date.month, date.day);
             text += line;
-            text += std::string("SUMMARY:") + FEAST_NAMES[row] + "\r\n";
+            text += std::string("SUMMARY:") +
+                    (sunday ? "Ascension (Sunday\\, most dioceses)" : FEAST_NAMES[row]) + "\r\n";
             if (row == 15 && year > 1967) {
                 std::snprintf(line, sizeof line, "DESCRIPTION:Advent I begins Year %c.\r\n",
                               'A' + year % 3);
@@ -357,6 +390,21 @@ inline std::string calendar_file(const std::vector<int>& years, const std::strin
         }
     }
     return text + "END:VCALENDAR\r\n";
+}
+
+// The UTC time stamp of `seconds` since 1970, "YYYYMMDDTHHMMSSZ", by the
+// standard library's calendar.
+inline std::string utc_stamp(long long seconds) {
+    namespace chr = std::chrono;
+    const chr::sys_seconds time{chr::seconds{seconds}};
+    const auto day = chr::floor<chr::days>(time);
+    const chr::year_month_day date{day};
+    const chr::hh_mm_ss clock{time - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02u%02uT%02d%02d%02dZ", int(date.year()),
+                  unsigned(date.month()), unsigned(date.day()), int(clock.hours().count()),
+                  int(clock.minutes().count()), int(clock.seconds().count()));
+    return text;
 }
 
 } // namespace orvantide::reference
