@@ -5,19 +5,21 @@ import os
 import subprocess
 
 from conftest import downloaded, without_stamps
+from selenium.webdriver.support.ui import Select
 
 
-def check_saved_calendar(check, downloads, ics_program, years):
-    """The file the page saved holds what orvantide-ics writes for `years`."""
+def check_saved_calendar(check, downloads, ics_program, years, options=()):
+    """The file the page saved holds what orvantide-ics writes for `years`
+    with `options`."""
     data = downloaded(downloads, "movable-feasts.ics")
     if data is None:
         check(False, f"the page saved movable-feasts.ics: {os.listdir(downloads)}")
         return
-    expected = subprocess.run([ics_program, *years], capture_output=True, timeout=60,
+    expected = subprocess.run([ics_program, *options, *years], capture_output=True, timeout=60,
                               check=True).stdout
     check(without_stamps(data) == without_stamps(expected) and data.count(b"DTSTAMP:") ==
           18 * len(years), f"the saved file is what orvantide-ics writes for {years}, "
-          f"time stamps aside: {len(data)} bytes, expected {len(expected)}")
+          f"with {list(options)}, time stamps aside: {len(data)} bytes, expected {len(expected)}")
 
 
 def test_before_any_report_nothing_is_saved(page, check, downloads):
@@ -51,3 +53,16 @@ def test_only_years_a_file_cannot_hold(page, check, downloads):
                            "and the dialogue shows only 1066.",
           f"with only years a calendar file cannot hold, nothing is saved: {page.status()!r}")
     check(not os.listdir(downloads), "nothing was downloaded")
+
+
+def test_the_ascension_on_the_day_chosen(page, paths, check, downloads):
+    page.open()
+    page.enter("2027 2028")
+    choice = Select(page.element("ascension"))
+    check(choice.first_selected_option.get_attribute("value") == "thursday",
+          "the Ascension is on the Thursday, as the report has it, unless asked")
+    for day in ("sunday", "thursday"):
+        choice.select_by_value(day)
+        page.element("save").click()
+        check_saved_calendar(check, downloads, paths.ics_program, ["2027", "2028"],
+                             [f"--ascension={day}"])
