@@ -1,7 +1,7 @@
 // The date of Easter Sunday.
 #pragma once
 
-#include "calendar/civil_calendar.hpp"
+#include "civil_calendar.hpp"
 
 namespace orvantide {
 

@@ -70,11 +70,11 @@ function(orvantide_command target entry summary)
         target_link_options(${target} PRIVATE -static -s -Wl,--no-insert-timestamp)
     endif()
 
-    # Installed with its manual page, compressed.
-    install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    # Installed with its manual page, compressed: the component "programs".
+    install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
     set(page ${CMAKE_BINARY_DIR}/${target}.1)
     configure_file(${CMAKE_SOURCE_DIR}/doc/${target}.1.in ${page} @ONLY)
     orvantide_compressed(${page} ${page}.gz)
     add_custom_target(${target}_manual_page ALL DEPENDS ${page}.gz)
-    install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT programs)
 endfunction()

@@ -2,7 +2,7 @@
 // hang on Easter, their distance from it.
 #pragma once
 
-#include "calendar/civil_calendar.hpp"
+#include "../calendar/civil_calendar.hpp"
 
 #include <array>
 #include <string_view>

@@ -1,13 +1,15 @@
 // The movable feasts of a year as kept in the United States: what a report
 // says, computed once for every way it is shown (the dialogue's report, the
 // calendar file, a program that uses these rules). Header-only and
-// constexpr; nothing here allocates, throws or does I/O.
+// constexpr; nothing here allocates, throws or does I/O. Installed for other
+// programs as <orvantide/feasts.hpp>; like every header it includes, it names
+// the others relative to itself, so that they work wherever they are put.
 #pragma once
 
-#include "calendar/civil_calendar.hpp"
-#include "calendar/easter.hpp"
-#include "feasts/feast_table.hpp"
-#include "feasts/fixed_feasts.hpp"
+#include "../calendar/civil_calendar.hpp"
+#include "../calendar/easter.hpp"
+#include "feast_table.hpp"
+#include "fixed_feasts.hpp"
 
 namespace orvantide {
 

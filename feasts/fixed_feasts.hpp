@@ -1,8 +1,8 @@
 // The feasts on or near fixed days, with their transfers.
 #pragma once
 
-#include "calendar/civil_calendar.hpp"
-#include "feasts/feast_table.hpp"
+#include "../calendar/civil_calendar.hpp"
+#include "feast_table.hpp"
 
 #include <cstdlib>
 
