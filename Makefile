@@ -30,7 +30,7 @@ configure = $(CLEAN_ENV) $(CMAKE) --preset $(1) >/dev/null
 build = $(CLEAN_ENV) $(CMAKE) --build --preset $(1)
 
 .PHONY: all help list-platforms list-linux-platforms build run test test-sanitizers fuzz memcheck bench install package dist \
-	release web test-web clean $(PLATFORMS) $(addprefix test-,$(PLATFORMS)) \
+	release web test-web npm test-npm clean $(PLATFORMS) $(addprefix test-,$(PLATFORMS)) \
 	$(addprefix package-,windows $(LINUX_PLATFORMS))
 
 all: build
@@ -55,6 +55,8 @@ help:
 	@echo "make web              build-web/orvantide.html, the self-contained page, and build-web/site/"
 	@$(foreach p,$(PLATFORMS),printf 'make %-17s the end-to-end tests against the %s build\n' test-$(p) $(p);)
 	@echo "make test-web         the page and the site in headless Chromium"
+	@echo "make npm              the npm package, build-web/orvantide-<version>.tgz"
+	@echo "make test-npm         the npm package in node, tsc, a bundle and a browser"
 	@echo "make clean            remove everything any target wrote"
 
 # The lists, for scripts (CI, the release).
@@ -174,6 +176,23 @@ test-web: web build
 	PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -m pytest -p no:cacheprovider -q tests/browser \
 	  --page build-web/orvantide.html --program build/orvantide --screenshots build-web/screenshots \
 	  --site build-web/site --source-dir .
+
+# The npm package: the feasts' module and its JavaScript, packed by npm.
+npm: wasi
+	@$(NEED) npm
+	$(call build,wasi) --target npm_package
+
+# The packed file (the newest, should an older release's lie beside it)
+# against the programs, the command and the tests' reference in node; then
+# with tsc, a bundle of esbuild's and a page's module script in Chromium.
+npm_package_file = $$(ls -t build-web/orvantide-*.tgz | head -n 1)
+test-npm: npm build
+	@$(NEED) test-npm
+	@$(NEED) --npm build-web/npm test-npm
+	ORVANTIDE_NPM_PACKAGE="$(npm_package_file)" ORVANTIDE_BUILD=build ORVANTIDE_SOURCE=. \
+	  node --test tests/npm/
+	/usr/bin/python3 tests/npm/check_consumers.py "$(npm_package_file)" build-web/npm build \
+	  build-web/npm-consumers
 
 clean:
 	rm -rf build build-sanitize build-fuzz build-memcheck $(foreach p,$(PLATFORMS),$(call folder,$(p)))

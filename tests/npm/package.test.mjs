@@ -1,0 +1,188 @@
+// The npm package as its users get it: the packed file unpacked and
+// imported, its answers against the orvantide program, orvantide-ics and
+// the tests' independent account (reference_writer), for every year.
+//   ORVANTIDE_NPM_PACKAGE=build-web/orvantide-V.tgz ORVANTIDE_BUILD=build
+//   ORVANTIDE_SOURCE=. node --test tests/npm/
+import assert from "node:assert/strict";
+import { execFileSync, spawnSync } from "node:child_process";
+import { mkdtempSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { test } from "node:test";
+
+const packed = process.env.ORVANTIDE_NPM_PACKAGE;
+const build = process.env.ORVANTIDE_BUILD;
+const source = process.env.ORVANTIDE_SOURCE;
+const unpacked = mkdtempSync(join(tmpdir(), "orvantide-npm-"));
+execFileSync("tar", ["xzf", packed, "-C", unpacked]);
+const folder = join(unpacked, "package");
+const { feastsOf, reportText, calendarFile } = await import(join(folder, "index.js"));
+
+const LAST_YEAR = 99999;
+const MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"];
+const WEEKDAYS = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"];
+const PROMPT = "Enter the year you want (0 to exit): ";
+const EVERY_YEAR = Array.from({ length: LAST_YEAR }, (_, i) => i + 1);
+const big = { maxBuffer: 1 << 30, encoding: "utf8" };
+
+// The program's reports of every year, each the text between two prompts.
+const program = execFileSync(join(build, "orvantide"), {
+    ...big, input: EVERY_YEAR.join("\n") + "\n0\n" });
+const programReports = program.split(PROMPT).slice(1, -1);
+const reference = execFileSync(join(build, "tests", "orvantide_reference_writer"), ["report"], {
+    ...big, input: EVERY_YEAR.join("\n") });
+
+test("reportText is the program's report and the reference's, for every year", () => {
+    assert.equal(programReports.length, LAST_YEAR);
+    let all = "";
+    for (const year of EVERY_YEAR) {
+        const text = reportText(year);
+        assert.equal(text, programReports[year - 1], `year ${year}`);
+        all += text;
+    }
+    assert.equal(all, reference);
+});
+
+test("feastsOf gives the report's rows, letters and weekday, for every year", () => {
+    for (const year of EVERY_YEAR) {
+        const { year: given, feasts, christmasWeekday, letters } = feastsOf(year);
+        assert.equal(given, year);
+        const rows = feasts.map(({ name, month, day }) => `${MONTHS[month - 1]} ${day}\t${name}\n`);
+        const last = (letters ? `Liturgical Year ${letters.inProgress}. Advent I begins Year ` +
+                                `${letters.adventBegins}. ` : "") +
+                     `Christmas is on a ${WEEKDAYS[christmasWeekday]}.\n\n`;
+        const heading = `\n\nMovable Feasts for ${String(year).padStart(4, "0")} (United States)\n`;
+        assert.equal(heading + rows.join("") + "\n" + last, programReports[year - 1], `year ${year}`);
+    }
+});
+
+// The command's file for the same arguments, stamped with SOURCE_DATE_EPOCH.
+function command(args, timestamp) {
+    const result = spawnSync(join(build, "orvantide-ics"), args, {
+        ...big, env: { ...process.env, SOURCE_DATE_EPOCH: String(timestamp) } });
+    return { status: result.status, output: result.stdout, message: result.stderr };
+}
+
+const STAMP = 1234567890;
+
+test("calendarFile is the command's file and the reference's, for every year it holds", () => {
+    const file = calendarFile(["1753-9999"], { timestamp: STAMP });
+    assert.equal(file, command(["1753-9999"], STAMP).output);
+    const released = /^LAST-MODIFIED:(\S+)\r$/m.exec(file)[1];
+    const years = Array.from({ length: 9999 - 1753 + 1 }, (_, i) => i + 1753);
+    const version = JSON.parse(readFileSync(join(folder, "package.json"))).version;
+    const expected = execFileSync(join(build, "tests", "orvantide_reference_writer"),
+                                  ["calendar", "20090213T233130Z", version, released],
+                                  { ...big, input: years.join("\n") });
+    assert.equal(file, expected);
+});
+
+test("calendarFile takes the command's arguments and options", () => {
+    for (const [years, options, args] of [
+        [[2027], {}, ["2027"]],
+        [["2025-2035", 2040, "2030"], {}, ["2025-2035", "2040", "2030"]],
+        [[2027], { ascension: "sunday" }, ["--ascension=sunday", "2027"]],
+        [[2027], { ascension: "thursday" }, ["--ascension=thursday", "2027"]],
+        [[], { next: 10 }, ["--next", "10"]],
+        [[1999], { next: 0, ascension: "sunday" }, ["1999", "--next=0", "--ascension=sunday"]],
+        [[0o3733], {}, ["2011"]],
+    ]) {
+        assert.equal(calendarFile(years, { ...options, timestamp: STAMP }),
+                     command(args, STAMP).output, JSON.stringify([years, options]));
+    }
+    // Without a time stamp, the time of the call.
+    const before = Math.floor(Date.now() / 1000);
+    const stamp = /^DTSTAMP:(\d{4})(\d\d)(\d\d)T(\d\d)(\d\d)(\d\d)Z\r$/m.exec(calendarFile([2027]));
+    const seconds = Date.UTC(stamp[1], stamp[2] - 1, stamp[3], stamp[4], stamp[5], stamp[6]) / 1000;
+    assert.ok(seconds >= before && seconds <= Math.floor(Date.now() / 1000) + 1, stamp[0]);
+});
+
+test("what the command refuses is a RangeError with its message", () => {
+    for (const [years, options, args] of [
+        [[], {}, []],
+        [[1752], {}, ["1752"]],
+        [["10000"], {}, ["10000"]],
+        [["2030-2029"], {}, ["2030-2029"]],
+        [["20x7"], {}, ["20x7"]],
+        [[2027.5], {}, ["2027.5"]],
+        [["--help"], {}, ["--", "--help"]],
+        [[-2027], {}, ["--", "-2027"]],
+        [[2027], { next: 101 }, ["--next", "101", "2027"]],
+        [[2027], { ascension: "friday" }, ["--ascension=friday", "2027"]],
+        [[], { next: 1, timestamp: 253402300799 }, ["--next", "1"]],
+    ]) {
+        const { status, message } = command(args, options.timestamp ?? STAMP);
+        assert.equal(status, 2, JSON.stringify(args));
+        const expected = message.replace(/^orvantide-ics: /, "").replace(/ \(see orvantide-ics --help\)\n$/, "");
+        assert.throws(() => calendarFile(years, { timestamp: STAMP, ...options }),
+                      (error) => error instanceof RangeError && error.message === expected,
+                      `${JSON.stringify([years, options])}: ${expected}`);
+    }
+});
+
+test("arguments of the wrong type are a TypeError, years out of range a RangeError", () => {
+    for (const [call, kind] of [
+        [() => feastsOf(0), RangeError], [() => feastsOf(100000), RangeError],
+        [() => feastsOf(-5), RangeError], [() => reportText(100000), RangeError],
+        [() => feastsOf(2008.5), TypeError], [() => feastsOf("2008"), TypeError],
+        [() => feastsOf(NaN), TypeError], [() => feastsOf(), TypeError],
+        [() => reportText(null), TypeError], [() => feastsOf(2008n), TypeError],
+        [() => calendarFile("2027"), TypeError], [() => calendarFile([{}]), TypeError],
+        [() => calendarFile([null]), TypeError],
+        [() => calendarFile([2027], { timestamp: 1.5 }), TypeError],
+        [() => calendarFile([2027], { timestamp: -1 }), TypeError],
+        [() => calendarFile([2027], { timestamp: 253402300800 }), TypeError],
+        [() => calendarFile([2027], { timestamp: "0" }), TypeError],
+    ]) {
+        assert.throws(call, kind, call.toString());
+    }
+    assert.equal(feastsOf(1).year, 1);
+    assert.equal(feastsOf(99999).year, 99999);
+    assert.ok(calendarFile([2027], { timestamp: 253402300799 }).includes("DTSTAMP:99991231T235959Z"));
+});
+
+test("the packed file: small, its own files only, and a package.json npm and node read", () => {
+    assert.ok(statSync(packed).size <= 40 * 1024, `${statSync(packed).size} bytes`);
+    const listed = execFileSync("tar", ["tzf", packed], { encoding: "utf8" }).trim().split("\n").sort();
+    assert.deepEqual(listed, ["package/LICENSE", "package/README.md", "package/index.d.ts",
+                              "package/index.js", "package/package.json"]);
+    const manifest = JSON.parse(readFileSync(join(folder, "package.json")));
+    assert.equal(manifest.name, "orvantide");
+    assert.equal(manifest.type, "module");
+    assert.equal(manifest.license, "MIT");
+    assert.equal(manifest.sideEffects, false);
+    assert.equal(manifest.engines.node, ">=18");
+    assert.deepEqual(manifest.exports, { ".": { types: "./index.d.ts", default: "./index.js" } });
+    for (const field of ["dependencies", "scripts", "optionalDependencies", "peerDependencies"]) {
+        assert.equal(manifest[field], undefined, field);
+    }
+    const changelog = readFileSync(join(source, "CHANGELOG"), "utf8");
+    const version = /^orvantide \(([^)]+)\)/.exec(changelog)[1];
+    assert.equal(manifest.version, version.replace("~", "-"));
+    // Nothing at import but the module itself: no top-level await, no fetch.
+    const script = readFileSync(join(folder, "index.js"), "utf8");
+    assert.ok(!/\bawait\b|\bfetch\(|\bimport\(/.test(script.replace(/"[A-Za-z0-9+/=]{1000,}"/, "")));
+});
+
+test("the release's version as semver, or a message naming the CHANGELOG line", () => {
+    const work = mkdtempSync(join(tmpdir(), "orvantide-version-"));
+    for (const [version, expected] of [
+        ["1.0.0", "1.0.0"], ["1.1.0~rc1", "1.1.0-rc1"], ["2.0", "2.0.0"],
+        ["1.0.0+git1", "1.0.0+git1"], ["1.1.0~rc1+git2", "1.1.0-rc1+git2"], ["1.0.0.1", null],
+    ]) {
+        const changelog = join(work, "CHANGELOG");
+        writeFileSync(changelog, `orvantide (${version}) unstable; urgency=medium\n`);
+        const result = spawnSync("python3", [
+            join(source, "web", "npm", "make_package.py"), "--changelog", changelog,
+            "--module", join(build, "..", "build-web", "orvantide-feasts.wasm"),
+            "--sources", join(source, "web", "npm"), "--licence", join(source, "LICENSE"),
+            "--output", join(work, "out")], { encoding: "utf8" });
+        if (expected === null) {
+            assert.notEqual(result.status, 0, version);
+            assert.match(result.stderr, new RegExp(`CHANGELOG:1: the version ${version.replaceAll(".", "\\.")} `));
+        } else {
+            assert.equal(result.status, 0, result.stderr);
+            assert.equal(JSON.parse(readFileSync(join(work, "out", "package.json"))).version, expected);
+        }
+    }
+});

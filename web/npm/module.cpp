@@ -1,0 +1,182 @@
+// The WebAssembly module of the npm package: the feasts, a year's report and
+// a calendar file, from the same code as the programs, as exported functions
+// of a module that imports nothing. JavaScript hands arguments and takes
+// results through the module's memory.
+#include "calendar_file/ics_command.hpp"
+#include "feast_report/feast_report.hpp"
+#include "feasts/feasts.hpp"
+#include "io/byte_streams.hpp"
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+using namespace orvantide;
+
+// A computed year as numbers: the year, each row's month and day, the
+// weekday of Christmas, whether the letters show, and the two letters.
+constexpr int FEASTS_SIZE = 1 + 2 * FEAST_COUNT + 4;
+std::array<int, FEASTS_SIZE> feasts_result;
+
+// Where a report is written, and the text output over it.
+std::array<char, MAX_REPORT_SIZE> report_result;
+
+// The command's arguments, each ended by a NUL, as JavaScript writes them,
+// and the pointers to them the command takes.
+constexpr int MOST_ARGUMENTS = 4096;
+constexpr std::size_t ARGUMENT_ROOM = 64 * 1024;
+std::array<char, ARGUMENT_ROOM> argument_text;
+std::array<const char*, MOST_ARGUMENTS> argument_pointers;
+
+// The command's buffers, and what it writes: the calendar file grows the
+// memory past the module's own data as it needs (only the file's size
+// matters, and memory cannot shrink); a message fits a small buffer.
+calendar_file::ics_buffers command_buffers;
+extern "C" unsigned char __heap_base;
+struct growing_output {
+    std::ptrdiff_t size;
+};
+growing_output calendar_result;
+constexpr std::size_t MOST_MESSAGE = 1024;
+std::array<char, MOST_MESSAGE> message_result;
+std::ptrdiff_t message_size;
+
+constexpr std::ptrdiff_t PAGE = 65536;
+
+int append_output(growing_output& output, const char* data, std::ptrdiff_t size) noexcept {
+    const auto start = reinterpret_cast<std::uintptr_t>(&__heap_base);
+    const auto end = start + static_cast<std::uintptr_t>(output.size + size);
+    const auto memory = static_cast<std::uintptr_t>(__builtin_wasm_memory_size(0)) * PAGE;
+    if (end > memory &&
+        __builtin_wasm_memory_grow(0, static_cast<long>((end - memory + PAGE - 1) / PAGE)) < 0) {
+        return ENOMEM; // the command then says that it cannot write
+    }
+    std::memcpy(&__heap_base + output.size, data, static_cast<std::size_t>(size));
+    output.size += size;
+    return 0;
+}
+
+int keep_message(std::array<char, MOST_MESSAGE>& message, const char* data,
+                 std::ptrdiff_t size) noexcept {
+    const std::ptrdiff_t room = static_cast<std::ptrdiff_t>(message.size()) - message_size;
+    const std::ptrdiff_t taken = size < room ? size : room;
+    std::memcpy(message.data() + message_size, data, static_cast<std::size_t>(taken));
+    message_size += taken;
+    return 0;
+}
+
+template <class State>
+int nothing_to_close(State&) noexcept {
+    return 0;
+}
+
+int keep_report(std::array<char, MAX_REPORT_SIZE>&, const char*, std::ptrdiff_t) noexcept {
+    return 0; // the text stays where the report wrote it
+}
+
+} // namespace
+
+// The facts JavaScript checks its arguments by and names the rows with.
+extern "C" __attribute__((export_name("feast_count"))) int feast_count() {
+    return FEAST_COUNT;
+}
+extern "C" __attribute__((export_name("feast_name"))) const char* feast_name(int row) {
+    return FEAST_NAMES[static_cast<std::size_t>(row)].data();
+}
+extern "C" __attribute__((export_name("feast_name_size"))) int feast_name_size(int row) {
+    return static_cast<int>(FEAST_NAMES[static_cast<std::size_t>(row)].size());
+}
+extern "C" __attribute__((export_name("first_year"))) int first_year() {
+    return FIRST_FEAST_YEAR;
+}
+extern "C" __attribute__((export_name("last_year"))) int last_year() {
+    return LAST_FEAST_YEAR;
+}
+extern "C" __attribute__((export_name("last_time_stamp"))) double last_time_stamp() {
+    return static_cast<double>(calendar_file::LAST_TIME_STAMP);
+}
+extern "C" __attribute__((export_name("most_arguments"))) int most_arguments() {
+    return MOST_ARGUMENTS;
+}
+
+// The feasts of `year` (1..99999), as numbers at the address returned.
+extern "C" __attribute__((export_name("feasts_of"))) const int* exported_feasts_of(int year) {
+    const feast_year computed = feasts_of(year);
+    int* at = feasts_result.data();
+    *at++ = computed.year;
+    for (const month_day row : computed.rows) {
+        *at++ = row.month;
+        *at++ = row.day;
+    }
+    *at++ = computed.christmas_weekday;
+    *at++ = computed.has_letters ? 1 : 0;
+    *at++ = computed.year_in_progress;
+    *at = computed.advent_begins;
+    return feasts_result.data();
+}
+
+// The report of `year` (1..99999), at report_text(); returns its size.
+extern "C" __attribute__((export_name("write_report"))) int write_report(int year) {
+    io::text_output out = io::text_output_on(
+        io::sink_of<std::array<char, MAX_REPORT_SIZE>, keep_report, nothing_to_close>(
+            report_result, "the report", false),
+        report_result.data(), static_cast<std::ptrdiff_t>(report_result.size()));
+    print_feast_report(feasts_of(year), out);
+    return static_cast<int>(out.used);
+}
+
+extern "C" __attribute__((export_name("report_text"))) const char* report_text() {
+    return report_result.data();
+}
+
+// Where JavaScript writes the command's arguments, and how much room there is.
+extern "C" __attribute__((export_name("argument_space"))) char* argument_space() {
+    return argument_text.data();
+}
+extern "C" __attribute__((export_name("argument_room"))) int argument_room() {
+    return static_cast<int>(argument_text.size());
+}
+
+// Runs orvantide-ics on the `count` arguments in argument_space(), stamped
+// `now` (seconds since 1970); returns its exit status. The file is then at
+// calendar_text(), calendar_size() bytes; a message at message_text().
+extern "C" __attribute__((export_name("run_calendar"))) int run_calendar(int count, double now) {
+    const char* at = argument_text.data();
+    const int arguments = count < MOST_ARGUMENTS ? count : MOST_ARGUMENTS;
+    for (int i = 0; i < arguments; ++i) {
+        argument_pointers[static_cast<std::size_t>(i)] = at;
+        at += std::strlen(at) + 1;
+    }
+    calendar_result.size = 0;
+    message_size = 0;
+    const calendar_file::ics_invocation invocation{
+        {argument_pointers.data(), static_cast<std::size_t>(arguments)},
+        nullptr,
+        static_cast<long long>(now),
+        ORVANTIDE_VERSION,
+        ORVANTIDE_RELEASE_EPOCH,
+    };
+    return run_ics_command(
+        invocation,
+        io::sink_of<growing_output, append_output, nothing_to_close>(calendar_result,
+                                                                     "the calendar", false),
+        io::sink_of<std::array<char, MOST_MESSAGE>, keep_message, nothing_to_close>(
+            message_result, "the message", false),
+        command_buffers);
+}
+
+extern "C" __attribute__((export_name("calendar_text"))) const unsigned char* calendar_text() {
+    return &__heap_base;
+}
+extern "C" __attribute__((export_name("calendar_size"))) int calendar_size() {
+    return static_cast<int>(calendar_result.size);
+}
+extern "C" __attribute__((export_name("message_text"))) const char* message_text() {
+    return message_result.data();
+}
+extern "C" __attribute__((export_name("message_size"))) int exported_message_size() {
+    return static_cast<int>(message_size);
+}
