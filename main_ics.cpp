@@ -20,10 +20,8 @@ int main(int argc, char** argv) {
     using namespace orvantide;
     // Off the stack, so that the program runs in the smallest of stacks.
     static calendar_file::ics_buffers buffers;
-    const char* const* arguments = argv;
-    const std::size_t count = argc > 0 ? static_cast<std::size_t>(argc) - 1 : 0;
     const calendar_file::ics_invocation invocation{
-        {arguments + (argc > 0 ? 1 : 0), count},
+        calendar_file::arguments_after_name(argc, argv),
         std::getenv("SOURCE_DATE_EPOCH"),
         static_cast<long long>(std::time(nullptr)),
         ORVANTIDE_VERSION,

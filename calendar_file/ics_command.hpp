@@ -31,6 +31,16 @@ struct ics_invocation {
     long long release_time;                 // of the release, seconds since 1970, UTC
 };
 
+// The arguments after the command's own name, from `main`'s: none when the
+// command was started without even its name (argc 0, which POSIX allows).
+[[nodiscard]] inline std::span<const char* const>
+arguments_after_name(int argc, const char* const* argv) noexcept {
+    if (argc < 1 || argv == nullptr) {
+        return {};
+    }
+    return {argv + 1, static_cast<std::size_t>(argc - 1)};
+}
+
 // Runs the command: writes the calendar of the years in the arguments to
 // `output` (or the help or version asked for) and closes it. Returns the
 // process exit status: 0; 2 for arguments or a SOURCE_DATE_EPOCH it cannot

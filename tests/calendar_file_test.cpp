@@ -154,6 +154,7 @@ TEST(CalendarFileArguments, GoodArgumentsWriteTheirOutput) {
         {{"9999-9999"}, calendar({9999})},
         {{"1967-1968"}, calendar({1967, 1968})},
         {{"002027"}, calendar({2027})},
+        {{std::string(30, '0') + "2027"}, calendar({2027})}, // zeros never overflow
         {{"--", "2027"}, calendar({2027})},
         {{"2027"}, calendar({2027}, "99991231T235959Z"), "SOURCE_DATE_EPOCH=253402300799"},
         {{"2027"}, calendar({2027}, "19700101T000000Z"), "SOURCE_DATE_EPOCH=0"},
@@ -227,6 +228,29 @@ TEST(CalendarFileArguments, BadArgumentsAreRefusedInOneLine) {
         {{"--", "--help"}, "'--help' is not a year or a range of years"},
         {{std::string(70, 'x')},
          "'" + std::string(64, 'x') + "...' is not a year or a range of years"},
+        // Shown whole up to 64 bytes, cut with "..." from 65 on.
+        {{std::string(63, 'x')},
+         "'" + std::string(63, 'x') + "' is not a year or a range of years"},
+        {{std::string(64, 'x')},
+         "'" + std::string(64, 'x') + "' is not a year or a range of years"},
+        {{std::string(65, 'x')},
+         "'" + std::string(64, 'x') + "...' is not a year or a range of years"},
+        // Control bytes, DEL among them, shown as '?', so that no terminal
+        // sees them.
+        {{"\x7f"
+          "2027"},
+         "'?2027' is not a year or a range of years"},
+        {{"20\t27\r\x01"},
+         "'20?27?"
+         "?' is not a year or a range of years"},
+        {{"\xc3\xa9"},
+         "'?"
+         "?' is not a year or a range of years"},
+        // Years too long for any integer: refused, never overflowed.
+        {{std::string(19, '9')}, "'" + std::string(19, '9') + "' is not a year from 1753 to 9999"},
+        {{std::string(20, '9')}, "'" + std::string(20, '9') + "' is not a year from 1753 to 9999"},
+        {{"2027-" + std::string(40, '9')},
+         "'2027-" + std::string(40, '9') + "' is not a year from 1753 to 9999"},
         {{"--foo", "--help"}, "unknown option '--foo'"},
         {{"2027", "-h"}, "unknown option '-h'"},
         {{"-2027"}, "unknown option '-2027'"},

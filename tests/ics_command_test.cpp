@@ -1,0 +1,88 @@
+// orvantide-ics as its entry runs it, in memory: the arguments from main's,
+// and clocks a time stamp cannot show.
+#include "calendar_file/ics_command.hpp"
+#include "memory_streams.hpp"
+#include "reference.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace orvantide::calendar_file {
+namespace {
+
+using orvantide::testing::memory_sink;
+
+struct outcome {
+    int status;
+    std::string output;
+    std::string errors;
+};
+
+outcome run(std::vector<const char*> arguments, long long now, const char* epoch = nullptr) {
+    static ics_buffers buffers;
+    memory_sink output;
+    memory_sink errors;
+    const ics_invocation invocation{{arguments.data(), arguments.size()}, epoch, now, "9.9", 0};
+    const int status = run_ics_command(invocation, output.sink(), errors.sink(), buffers);
+    return {status, output.output, errors.output};
+}
+
+TEST(IcsInvocation, ArgumentsAfterTheNameEvenWithoutOne) {
+    const char* words[] = {"orvantide-ics", "2027", "--help", nullptr};
+    EXPECT_EQ(arguments_after_name(3, words).size(), 2U);
+    EXPECT_STREQ(arguments_after_name(3, words)[0], "2027");
+    EXPECT_EQ(arguments_after_name(1, words).size(), 0U);
+    // Started with no name at all: no arguments, which is "no year given".
+    const char* none[] = {nullptr};
+    EXPECT_TRUE(arguments_after_name(0, none).empty());
+    EXPECT_TRUE(arguments_after_name(0, nullptr).empty());
+    const auto result = run({}, 0);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.errors, "orvantide-ics: no year given (see orvantide-ics --help)\n");
+}
+
+// A clock outside what a time stamp can show stamps the nearest it can:
+// before 1970, the first second; after 9999, the last.
+TEST(IcsInvocation, AClockOutsideTheTimeStampsGivesTheNearest) {
+    struct case_t {
+        long long now;
+        const char* stamp;
+    };
+    for (const auto [now, stamp] : {case_t{-1, "19700101T000000Z"},
+                                    {-86400LL * 365 * 100, "19700101T000000Z"},
+                                    {LAST_TIME_STAMP + 1, "99991231T235959Z"},
+                                    {LAST_TIME_STAMP * 4, "99991231T235959Z"}}) {
+        const auto result = run({"2027"}, now);
+        EXPECT_EQ(result.status, 0) << now;
+        EXPECT_NE(result.output.find(std::string("DTSTAMP:") + stamp + "\r\n"), std::string::npos)
+            << now;
+    }
+    // "This year" of --next follows: 1970 before it, 9999 after the end.
+    EXPECT_NE(run({"--next", "0"}, -5).output.find("UID:1970-epiphany"), std::string::npos);
+    EXPECT_NE(run({"--next", "0"}, LAST_TIME_STAMP * 2).output.find("UID:9999-epiphany"),
+              std::string::npos);
+}
+
+// Every hour's first and last second, and the one after, for three years
+// and at the end of 9999, against the standard library's calendar.
+TEST(TimeStamp, TheFirstAndLastSecondOfEveryHour) {
+    const auto check = [](long long seconds) {
+        ASSERT_EQ(std::string(utc_time_stamp(seconds).text()), reference::utc_stamp(seconds))
+            << seconds;
+    };
+    constexpr long long HOUR = 3600;
+    for (long long hour = 0; hour < 3 * 366 * 24; ++hour) {
+        check(hour * HOUR);
+        check(hour * HOUR + HOUR - 1);
+        check(hour * HOUR + 1);
+    }
+    for (long long seconds = LAST_TIME_STAMP - 2 * 86400; seconds <= LAST_TIME_STAMP;
+         seconds += 59) {
+        check(seconds);
+    }
+    check(LAST_TIME_STAMP);
+}
+
+} // namespace
+} // namespace orvantide::calendar_file
