@@ -1,0 +1,28 @@
+// The launcher of the WebAssembly modules: the WASI version it names for
+// each node, and what it says when it is given no module.
+//   node --test tests/run_wasi.test.mjs
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { dirname, join } from 'node:path';
+import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+const launcher = join(dirname(fileURLToPath(import.meta.url)), '..', 'web', 'run_wasi.mjs');
+const { wasiVersionOptions } = await import(launcher);
+
+test('the WASI version is named from node 20 on, by the major version', () => {
+    for (const [version, expected] of [
+        ['18.19.0', {}], ['19.9.0', {}], ['18.20.5', {}], ['20.0.0', { version: 'preview1' }],
+        ['20.20.2', { version: 'preview1' }], ['22.1.0', { version: 'preview1' }],
+        ['100.0.0', { version: 'preview1' }], ['9.30.0', {}],
+    ]) {
+        assert.deepEqual(wasiVersionOptions(version), expected, version);
+    }
+});
+
+test('without a module it says how to run it and exits with 2', () => {
+    const result = spawnSync(process.execPath, [launcher], { encoding: 'utf8' });
+    assert.equal(result.status, 2);
+    assert.equal(result.stdout, '');
+    assert.equal(result.stderr, 'usage: node run_wasi.mjs MODULE.wasm [ARGUMENTS...]\n');
+});
