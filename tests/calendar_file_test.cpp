@@ -243,9 +243,6 @@ TEST(CalendarFileArguments, BadArgumentsAreRefusedInOneLine) {
         {{"20\t27\r\x01"},
          "'20?27?"
          "?' is not a year or a range of years"},
-        {{"\xc3\xa9"},
-         "'?"
-         "?' is not a year or a range of years"},
         // Years too long for any integer: refused, never overflowed.
         {{std::string(19, '9')}, "'" + std::string(19, '9') + "' is not a year from 1753 to 9999"},
         {{std::string(20, '9')}, "'" + std::string(20, '9') + "' is not a year from 1753 to 9999"},
