@@ -38,3 +38,35 @@ def test_after_each_end(driver, page, axe_script, check):
     page.element("input").send_keys("0" + Keys.ENTER)
     WebDriverWait(driver, 10).until(lambda _: page.element("restart").is_displayed())
     axe_in_both_schemes(page, axe_script, check, "after the end by 0")
+
+
+def ax_nodes(driver):
+    return driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+
+
+def property_of(node, name):
+    return next((p["value"].get("value") for p in node.get("properties", [])
+                 if p["name"] == name), None)
+
+
+def test_what_a_screen_reader_is_told(driver, page, check):
+    """The roles and live regions the page relies on, as the accessibility
+    tree has them, and the greeting announced."""
+    page.open()
+    nodes = ax_nodes(driver)
+    logs = [node for node in nodes if node.get("role", {}).get("value") == "log"]
+    check(len(logs) == 1 and property_of(logs[0], "live") == "polite",
+          f"one polite live log for the answers: {[(n.get('role'), n.get('properties')) for n in logs]}")
+    # The status line and the end hint, once they say something.
+    page.enter("abc")
+    page.element("save").click()
+    statuses = [node for node in ax_nodes(driver) if node.get("role", {}).get("value") == "status"]
+    check(len(statuses) == 2 and all(property_of(node, "live") == "polite" for node in statuses),
+          f"the status line and the end hint are polite status regions: "
+          f"{[(n.get('name'), n.get('properties')) for n in statuses]}")
+    heard = page.script("return document.getElementById('announcer').textContent")
+    check(heard.startswith("\nOrvantide calculates") and heard.endswith("(0 to exit): "),
+          f"the greeting is announced: {heard[:60]!r}")
+    region = [node for node in nodes if node.get("name", {}).get("value") == "Dialogue"]
+    check(len(region) == 1 and region[0].get("role", {}).get("value") == "region",
+          "the transcript is a region named Dialogue")

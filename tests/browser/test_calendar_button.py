@@ -4,6 +4,8 @@ years it left out and why, or why it saved nothing."""
 import os
 import subprocess
 
+import pytest
+
 from conftest import downloaded, without_stamps
 from selenium.webdriver.support.ui import Select
 
@@ -66,3 +68,30 @@ def test_the_ascension_on_the_day_chosen(page, paths, check, downloads):
         page.element("save").click()
         check_saved_calendar(check, downloads, paths.ics_program, ["2027", "2028"],
                              [f"--ascension={day}"])
+
+
+NOTE = "a calendar file holds only the years 1753 to 9999"
+
+
+@pytest.mark.parametrize("lines, saved, status", [
+    (["2008"], ["2008"], "Saved movable-feasts.ics with 2008."),
+    (["2008 2009 2010", "2012"], ["2008", "2009", "2010", "2012"],
+     "Saved movable-feasts.ics with 2008-2010 and 2012."),
+    (["1066", "1500 1501"], None,
+     f"Nothing saved: {NOTE}, and the dialogue shows only 1066 and 1500-1501."),
+    (["1752 1753 9999 10000"], ["1753", "9999"],
+     f"Saved movable-feasts.ics with 1753 and 9999; left out 1752 and 10000: {NOTE}."),
+])
+def test_what_the_status_says(page, paths, check, downloads, lines, saved, status):
+    page.open()
+    for line in lines:
+        page.enter(line)
+    page.element("save").click()
+    check(page.status() == status, f"after {lines}: {page.status()!r}, not {status!r}")
+    if saved:
+        check_saved_calendar(check, downloads, paths.ics_program, saved)
+    else:
+        check(not os.listdir(downloads), f"after {lines}: nothing was downloaded")
+    # A new line clears what the status said of the last one.
+    page.enter("2024")
+    check(page.status() == "", f"a new line clears the status: {page.status()!r}")

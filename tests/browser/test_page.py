@@ -216,3 +216,42 @@ def test_says_what_it_needs(driver, page, paths, check):
               "without WebAssembly the page says it needs it")
     finally:
         driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", no_wasm)
+
+
+def test_a_long_token_wraps_inside_the_transcript(driver, page, check):
+    driver.set_window_size(320, 800)
+    page.open()
+    # Not a year: the dialogue ends, and the token's line stands alone.
+    page.enter("x" * 300)
+    measured = page.script(
+        "const t = document.getElementById('transcript');"
+        "const line = [...t.children].find((d) => d.textContent.includes('x'.repeat(300)));"
+        "const height = parseFloat(getComputedStyle(t).lineHeight);"
+        "return {inside: t.scrollWidth <= t.clientWidth, lines: line.getBoundingClientRect().height / height}")
+    # 300 characters take at least 8 lines of a 320 px transcript.
+    check(measured["inside"] and 8 <= measured["lines"] < 30,
+          f"a 300-character token wraps inside the transcript at 320 px: {measured}")
+    tab = page.script("return getComputedStyle(document.getElementById('transcript')).tabSize")
+    check(tab == "8", f"tab stops every 8 columns: {tab}")
+
+
+def test_after_the_end_and_scrolled_back(driver, page, check):
+    page.open()
+    for line in ("2008", "1999 2000 2001"):
+        page.enter(line)
+    # Scrolled back to read, the transcript stays there when its box changes.
+    page.script("document.getElementById('transcript').scrollTop = 0;"
+                "document.getElementById('transcript').dispatchEvent(new Event('scroll'))")
+    driver.set_window_size(1000, 700)
+    WebDriverWait(driver, 2).until(lambda _: True)
+    check(page.script("return document.getElementById('transcript').scrollTop") == 0,
+          "scrolled back, the transcript stays where the reader is when it changes size")
+    driver.set_window_size(1280, 800)
+    page.enter("abc")
+    before = page.transcript()
+    page.script("document.getElementById('send').click()")
+    check(page.transcript() == before, "after the end, Send sends nothing")
+    policy = page.script("return document.querySelector('meta[http-equiv=Content-Security-Policy]')"
+                         ".content")
+    check("base-uri 'none'" in policy and "form-action 'none'" in policy
+          and "default-src 'none'" in policy, f"the policy: {policy}")

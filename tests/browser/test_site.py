@@ -3,6 +3,7 @@ installable, its service worker takes control, it answers with the server
 gone, and a later release put in its place shows at the latest on the second
 visit, with only its cache kept."""
 import contextlib
+import json
 import os
 import pathlib
 import shutil
@@ -50,17 +51,28 @@ def test_installable_offline_and_updated(driver, page, paths, check, work):
     with serving(str(served)) as port:
         url = f"http://127.0.0.1:{port}/"
         driver.get(url)
-        WebDriverWait(driver, 20).until(lambda _: page.script(
-            "return navigator.serviceWorker.controller !== null || "
-            "(navigator.serviceWorker.ready.then(() => location.reload()), false)"))
+        # The worker takes over the page that registered it, without a reload.
         WebDriverWait(driver, 20).until(
             lambda _: page.script("return navigator.serviceWorker.controller !== null"))
+        check(page.script("return [...document.querySelectorAll('link')].map((l) => l.rel)")
+              == ["icon", "manifest", "apple-touch-icon"], "the site's page links its icons")
         errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
         check(not errors.get("installabilityErrors"),
               f"Chromium finds the site installable: {errors}")
         manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
         check(not manifest.get("errors"), f"the manifest has no errors: {manifest.get('errors')}")
-    # The server is gone: the page still opens and answers.
+        # The worker keeps every file of the site, the folder's own address too.
+        kept = driver.execute_async_script(
+            "const done = arguments[0]; caches.keys().then((names) => caches.open(names[0]))"
+            ".then((cache) => cache.keys()).then((requests) => done(requests.map((r) => r.url)))")
+        wanted = {url} | {url + path.name for path in pathlib.Path(paths.site).iterdir()
+                          if path.name != "sw.js"}
+        check(set(kept) == wanted, f"the worker keeps every file of the site: {sorted(kept)}")
+    # The server is gone: the page still opens and answers, from the
+    # worker's cache, not the browser's: the HTTP cache is off.
+    driver.execute_cdp_cmd("Network.enable", {})
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+    driver.get_log("performance")
     driver.get(url)
     WebDriverWait(driver, 10).until(lambda _: page.transcript().endswith("(0 to exit): "))
     field = page.element("input")
@@ -72,6 +84,15 @@ def test_installable_offline_and_updated(driver, page, paths, check, work):
     check("Movable Feasts for 2008 (United States)" in page.transcript(),
           "with the server gone the site still answers")
     check(page.footer() == f"Orvantide {paths.version}", "the first release is shown")
+    responses = [json.loads(entry["message"])["message"]["params"]["response"]
+                 for entry in driver.get_log("performance")
+                 if json.loads(entry["message"])["message"]["method"] == "Network.responseReceived"]
+    page_response = next((r for r in responses if r["url"] == url), None)
+    check(page_response is not None and page_response.get("fromServiceWorker") and
+          page_response.get("serviceWorkerResponseSource") == "cache-storage",
+          f"offline, the page came from the worker's cache: "
+          f"{ {k: page_response.get(k) for k in ('fromServiceWorker', 'serviceWorkerResponseSource', 'status')} if page_response else responses}")
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
 
     later, later_version = later_release(paths.source_dir, work)
     shutil.rmtree(served)
@@ -83,13 +104,16 @@ def test_installable_offline_and_updated(driver, page, paths, check, work):
             WebDriverWait(driver, 10).until(lambda _: page.transcript() != "")
             shown.append(page.footer())
             if visit == 0:
-                # Meanwhile the browser finds the new worker, which installs
-                # and takes over.
-                with contextlib.suppress(Exception):
-                    WebDriverWait(driver, 30).until(lambda _: driver.execute_async_script(
-                        "const [release, done] = arguments; caches.keys().then((names) =>"
-                        " done(names.length === 1 && names[0].includes(release)))",
-                        later_version))
+                # The browser looks for a new worker on a visit; the test asks
+                # for the look itself, then waits until the new worker has
+                # installed and taken over, with no timing luck.
+                driver.execute_async_script(
+                    "const done = arguments[0]; navigator.serviceWorker.getRegistration()"
+                    ".then((registration) => registration.update()).then(() => done(), () => done())")
+                WebDriverWait(driver, 60).until(lambda _: driver.execute_async_script(
+                    "const [release, done] = arguments; caches.keys().then((names) =>"
+                    " done(names.length === 1 && names[0].includes(release)))",
+                    later_version))
         check(shown[-1] == f"Orvantide {later_version}",
               f"a later release shows at the latest on the second visit: {shown}")
         caches = driver.execute_async_script(
