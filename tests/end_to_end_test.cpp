@@ -423,6 +423,31 @@ TEST(ProgramSystemCalls, MomentaryFailuresAreNotFailures) {
     }
 }
 
+// The Windows descriptors' failures, through the test build whose C runtime
+// calls fail on demand: a close that fails, a read that fails, and calls
+// that succeed with errno left set, which must count for nothing.
+TEST(WindowsDescriptors, FailuresAndStaleErrnoAsTheyMean) {
+    if (testing::target_platform() != "windows") {
+        GTEST_SKIP() << "a test of the Windows build";
+    }
+    // No 0: the dialogue reads on to the end of the input.
+    const std::string input = "2008\n1999\n";
+    const auto run_with = [&](const char* fault) {
+        return run_program({.input = input,
+                            .program = "orvantide-faults",
+                            .environment = {std::string("ORVANTIDE_FAULT=") + fault}});
+    };
+    expect_failure(run_with("close"), WRITE_FAILURE, "", "a failed close");
+    expect_failure(run_with("read"), READ_FAILURE, "", "a failed read");
+    for (const char* fault : {"stale-errno", "none"}) {
+        const auto result = run_with(fault);
+        EXPECT_EQ(result.runner_failure, "") << fault;
+        EXPECT_EQ(result.exit_status, 0) << fault;
+        EXPECT_EQ(result.errors, "") << fault;
+        EXPECT_EQ(result.output, as_written(reference::dialogue(input))) << fault;
+    }
+}
+
 // A driver that sends each answer only once it sees the prompt, over a
 // non-blocking pipe: every answer comes, and while the program waits it
 // sleeps in the system instead of asking again and again.
