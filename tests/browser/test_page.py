@@ -255,3 +255,18 @@ def test_after_the_end_and_scrolled_back(driver, page, check):
                          ".content")
     check("base-uri 'none'" in policy and "form-action 'none'" in policy
           and "default-src 'none'" in policy, f"the policy: {policy}")
+
+
+def test_a_download_outlives_its_click(page, check, downloads):
+    """Some browsers start a download after the click has returned: the
+    file's address must not be revoked at once."""
+    page.open()
+    page.enter("2008")
+    page.script("window.revoked = [];"
+                "const revoke = URL.revokeObjectURL.bind(URL);"
+                "URL.revokeObjectURL = (url) => { window.revoked.push(url); revoke(url); };")
+    page.element("save-text").click()
+    text = downloaded(downloads, "orvantide-transcript.txt")
+    check(text is not None, "the transcript was saved")
+    check(page.script("return window.revoked.length") == 0,
+          "the download's address is still there a moment after the click")
