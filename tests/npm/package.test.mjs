@@ -44,6 +44,8 @@ test("reportText is the program's report and the reference's, for every year", (
 });
 
 test("feastsOf gives the report's rows, letters and weekday, for every year", () => {
+    const referenceReports = reference.split(/(?=\n\nMovable Feasts for )/);
+    assert.equal(referenceReports.length, LAST_YEAR);
     for (const year of EVERY_YEAR) {
         const { year: given, feasts, christmasWeekday, letters } = feastsOf(year);
         assert.equal(given, year);
@@ -52,7 +54,9 @@ test("feastsOf gives the report's rows, letters and weekday, for every year", ()
                                 `${letters.adventBegins}. ` : "") +
                      `Christmas is on a ${WEEKDAYS[christmasWeekday]}.\n\n`;
         const heading = `\n\nMovable Feasts for ${String(year).padStart(4, "0")} (United States)\n`;
-        assert.equal(heading + rows.join("") + "\n" + last, programReports[year - 1], `year ${year}`);
+        const rendered = heading + rows.join("") + "\n" + last;
+        assert.equal(rendered, programReports[year - 1], `year ${year}`);
+        assert.equal(rendered, referenceReports[year - 1], `year ${year} (reference)`);
     }
 });
 
