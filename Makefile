@@ -44,16 +44,16 @@ help:
 	@echo "make memcheck         valgrind memcheck, heap use and own memory (build-memcheck/)"
 	@echo "make bench            speed and memory against references"
 	@echo "make install          install under PREFIX (/usr/local), below DESTDIR"
-	@echo "make package          the Debian package, build/orvantide_<version>_amd64.deb"
+	@echo "make package          the Debian packages, build/orvantide_<version>_amd64.deb and liborvantide-dev"
 	@echo "make dist             the source tarball, build/orvantide-<version>.tar.gz"
 	@echo "make release          build/release/: the packages, zips, tarball and SHA256SUMS"
 	@echo "make windows          the Windows programs, build-windows/*.exe (mingw-w64)"
 	@echo "make package-windows  build-windows/orvantide-<version>-windows-x86_64.zip"
-	@$(foreach p,$(LINUX_PLATFORMS),printf 'make %-17s the Linux %s build, build-%s/\n' $(p) $(p) $(p);)
-	@$(foreach p,$(LINUX_PLATFORMS),printf 'make %-17s build-%s/orvantide_<version>_%s.deb\n' package-$(p) $(p) $(p);)
+	@$(foreach p,$(LINUX_PLATFORMS),printf 'make %-16s the Linux %s build, build-%s/\n' $(p) $(p) $(p);)
+	@$(foreach p,$(LINUX_PLATFORMS),printf 'make %-16s build-%s/orvantide_<version>_%s.deb\n' package-$(p) $(p) $(p);)
 	@echo "make wasi             the WebAssembly modules and their launchers, build-web/*-wasi"
 	@echo "make web              build-web/orvantide.html, the self-contained page, and build-web/site/"
-	@$(foreach p,$(PLATFORMS),printf 'make %-17s the end-to-end tests against the %s build\n' test-$(p) $(p);)
+	@$(foreach p,$(PLATFORMS),printf 'make %-16s the end-to-end tests against the %s build\n' test-$(p) $(p);)
 	@echo "make test-web         the page and the site in headless Chromium"
 	@echo "make npm              the npm package, build-web/orvantide-<version>.tgz"
 	@echo "make test-npm         the npm package in node, tsc, a bundle and a browser"
