@@ -311,6 +311,31 @@ TEST(CalendarFile, NextCountsFromThisYearInUtc) {
         << result.output.substr(0, 400);
 }
 
+// The clock itself past 2038, when a 32-bit time_t has run out, and near the
+// end of 9999, moved by libfaketime on every Linux build (qemu-user asks
+// the host's clock for the program, so the library goes into qemu, not the
+// program).
+TEST(CalendarFile, TheClockPast2038AndNearTheEndOf9999) {
+    const std::string target = testing::target_platform();
+    if (target == "windows" || target == "wasi") {
+        GTEST_SKIP() << "a test of the Linux builds";
+    }
+    const std::string library = ORVANTIDE_FAKETIME;
+    ASSERT_NE(library, "") << "libfaketime is missing: install the Debian package faketime";
+    for (const auto& [clock, stamp] : {std::pair{"@2040-01-01 00:00:00", "20400101T000000Z"},
+                                       {"@2106-02-07 06:28:16", "21060207T062816Z"},
+                                       {"@9999-12-31 23:59:00", "99991231T235900Z"}}) {
+        const auto result =
+            run_ics({"2027"}, {"SOURCE_DATE_EPOCH", "TZ=UTC", "LD_PRELOAD=" + library,
+                               std::string("FAKETIME=") + clock, "QEMU_UNSET_ENV=LD_PRELOAD",
+                               "ASAN_OPTIONS=verify_asan_link_order=0"});
+        EXPECT_EQ(result.exit_status, 0) << clock;
+        EXPECT_EQ(result.errors, "") << clock;
+        EXPECT_NE(result.output.find(std::string("DTSTAMP:") + stamp + "\r\n"), std::string::npos)
+            << clock << ": " << result.output.substr(0, 600);
+    }
+}
+
 // On the Sunday, only the Ascension's event differs: its date, three days
 // on, and its name; its UID and every other byte stay.
 TEST(CalendarFile, AscensionOnSundayMovesOnlyThatEvent) {
