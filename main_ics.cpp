@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
         static_cast<long long>(std::time(nullptr)),
         ORVANTIDE_VERSION,
         ORVANTIDE_RELEASE_EPOCH,
+        platform::TEXT_LINES_END_IN_CRLF,
     };
     return run_ics_command(invocation, platform::standard_binary_output(),
                            platform::standard_error(), buffers);

@@ -141,6 +141,18 @@ bool add_years(std::string_view argument, ics_buffers& buffers,
     return true;
 }
 
+// Appends `text`, its line feeds as CR LF when `crlf`: the help and the
+// version are text, which a Windows console and its files want so, where
+// the calendar file on the same stream is bytes of its own form.
+void put_text_lines(io::text_output& out, std::string_view text, bool crlf) noexcept {
+    for (std::size_t line_end; crlf && (line_end = text.find('\n')) != std::string_view::npos;) {
+        io::put_text(out, {text.data(), line_end});
+        io::put_text(out, "\r\n");
+        text = after(text, line_end);
+    }
+    io::put_text(out, text);
+}
+
 // Writes `text` to `output` and closes it; the exit status.
 int write_and_close(io::text_output& out, std::string_view text,
                     io::byte_sink diagnostics) noexcept {
@@ -253,14 +265,16 @@ int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
         if (word == "--") {
             options_end = true;
         } else if (word == "--help") {
-            io::put_text(out, HELP_BEFORE_RANGE);
+            put_text_lines(out, HELP_BEFORE_RANGE, invocation.crlf_text);
             put_year_range(out);
-            return write_and_close(out, HELP_AFTER_RANGE, diagnostics);
+            put_text_lines(out, HELP_AFTER_RANGE, invocation.crlf_text);
+            return write_and_close(out, {}, diagnostics);
         } else if (word == "--version") {
             io::put_text(out, PROGRAM);
             io::put_text(out, " ");
             io::put_text(out, invocation.version.substr(0, MAX_VERSION_SIZE));
-            return write_and_close(out, "\n", diagnostics);
+            put_text_lines(out, "\n", invocation.crlf_text);
+            return write_and_close(out, {}, diagnostics);
         } else if (const std::string_view name = valued_option(word); !name.empty()) {
             if (!read_option(name, word, arguments, index, chosen, diagnostics)) {
                 return 2;

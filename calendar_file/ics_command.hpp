@@ -29,6 +29,7 @@ struct ics_invocation {
     long long now;                          // seconds since 1970, UTC
     std::string_view version;               // of the program, for --version
     long long release_time;                 // of the release, seconds since 1970, UTC
+    bool crlf_text;                         // --help and --version end lines in CR LF
 };
 
 // The arguments after the command's own name, from `main`'s: none when the

@@ -16,6 +16,14 @@ io::byte_sink standard_output() noexcept;
 // platform: no line ends are changed on the way out.
 io::byte_sink standard_binary_output() noexcept;
 
+// Whether text written on the binary output must end its lines in CR LF
+// itself, as the platform's text streams do: on Windows.
+#if defined(_WIN32)
+inline constexpr bool TEXT_LINES_END_IN_CRLF = true;
+#else
+inline constexpr bool TEXT_LINES_END_IN_CRLF = false;
+#endif
+
 // Always interactive; closing it does nothing (it may be needed after the
 // output is closed, to tell why that failed).
 io::byte_sink standard_error() noexcept;

@@ -136,6 +136,10 @@ TEST(CalendarFileArguments, HelpAgreesWithTheManualPage) {
     }
     EXPECT_LE(lines, 24U);
     EXPECT_EQ(text.back(), '\n');
+    std::string bare;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(bare),
+                 [](char c) { return c != '\r'; });
+    EXPECT_EQ(text, as_written(bare)) << "the help's line ends are the platform's text's";
 }
 
 struct good_case {
@@ -160,8 +164,10 @@ TEST(CalendarFileArguments, GoodArgumentsWriteTheirOutput) {
         {{"2027"}, calendar({2027}, "19700101T000000Z"), "SOURCE_DATE_EPOCH=0"},
         {{"--help"}, help()},
         {{"2027", "--help", "--version"}, help()},
-        {{"--version"}, "orvantide-ics " + VERSION + "\n"},
-        {{"--version", "--bad"}, "orvantide-ics " + VERSION + "\n"},
+        // Text, with the line ends of the platform's text (CR LF on Windows),
+        // where the calendar file has its own.
+        {{"--version"}, as_written("orvantide-ics " + VERSION + "\n")},
+        {{"--version", "--bad"}, as_written("orvantide-ics " + VERSION + "\n")},
         {{"--help"}, help(), "SOURCE_DATE_EPOCH=never"},
         // The Ascension on the Sunday, in either form, and on the Thursday.
         {{"--ascension=sunday", "2027"}, calendar({2027}, STAMP, true)},

@@ -23,7 +23,8 @@ outcome run(std::vector<const char*> arguments, long long now, const char* epoch
     static ics_buffers buffers;
     memory_sink output;
     memory_sink errors;
-    const ics_invocation invocation{{arguments.data(), arguments.size()}, epoch, now, "9.9", 0};
+    const ics_invocation invocation{
+        {arguments.data(), arguments.size()}, epoch, now, "9.9", 0, false};
     const int status = run_ics_command(invocation, output.sink(), errors.sink(), buffers);
     return {status, output.output, errors.output};
 }

@@ -158,6 +158,7 @@ extern "C" __attribute__((export_name("run_calendar"))) int run_calendar(int cou
         static_cast<long long>(now),
         ORVANTIDE_VERSION,
         ORVANTIDE_RELEASE_EPOCH,
+        false,
     };
     return run_ics_command(
         invocation,
