@@ -69,6 +69,9 @@ def main():
     shutil.copyfile(sources / "index.d.ts", output / "index.d.ts")
     shutil.copyfile(sources / "README.md", output / "README.md")
     shutil.copyfile(options.licence, output / "LICENSE")
+    # The same modes whatever the umask: npm packs them as they are.
+    for path in output.iterdir():
+        path.chmod(0o644)
 
 
 if __name__ == "__main__":
