@@ -1,6 +1,7 @@
 // orvantide-ics: the movable feasts of the years given, as an iCalendar file.
 #include "calendar_file/ics_command.hpp"
 #include "platform/standard_streams.hpp"
+#include "platform/utf8_arguments.hpp"
 
 #include <cstdlib>
 #include <ctime>
@@ -16,18 +17,32 @@ extern "C" __attribute__((export_name("last_calendar_year"))) int last_calendar_
 }
 #endif
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(std::span<const char* const> arguments, const char* source_date_epoch) {
     using namespace orvantide;
     // Off the stack, so that the program runs in the smallest of stacks.
     static calendar_file::ics_buffers buffers;
     const calendar_file::ics_invocation invocation{
-        calendar_file::arguments_after_name(argc, argv),
-        std::getenv("SOURCE_DATE_EPOCH"),
-        static_cast<long long>(std::time(nullptr)),
-        ORVANTIDE_VERSION,
-        ORVANTIDE_RELEASE_EPOCH,
-        platform::TEXT_LINES_END_IN_CRLF,
+        arguments,         source_date_epoch,       static_cast<long long>(std::time(nullptr)),
+        ORVANTIDE_VERSION, ORVANTIDE_RELEASE_EPOCH, platform::TEXT_LINES_END_IN_CRLF,
     };
     return run_ics_command(invocation, platform::standard_binary_output(),
                            platform::standard_error(), buffers);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+#if defined(_WIN32)
+    // Windows hands the arguments and the environment over as UTF-16: the
+    // ANSI ones in argv and getenv have been through its code page.
+    static_cast<void>(argc);
+    static_cast<void>(argv);
+    using namespace orvantide::platform;
+    return run(utf8_arguments(), utf8_environment(L"SOURCE_DATE_EPOCH"));
+#else
+    return run(orvantide::calendar_file::arguments_after_name(argc, argv),
+               std::getenv("SOURCE_DATE_EPOCH"));
+#endif
 }

@@ -249,6 +249,20 @@ TEST(CalendarFileArguments, BadArgumentsAreRefusedInOneLine) {
         {{"20\t27\r\x01"},
          "'20?27?"
          "?' is not a year or a range of years"},
+        // Characters outside ASCII that look like digits, dashes and
+        // options are none of them, on every platform: a '?' for each byte.
+        {{"\uff12\uff10\uff12\uff17"},
+         "'" + std::string(12, '?') + "' is not a year or a range of years"},
+        {{"\uff12\uff10\uff12\uff15\uff0d\uff12\uff10\uff12\uff17"},
+         "'" + std::string(27, '?') + "' is not a year or a range of years"},
+        {{"2025\u20132027"},
+         "'2025" + std::string(3, '?') + "2027' is not a year or a range of years"},
+        {{"\uff0d\uff0dhelp"},
+         "'" + std::string(6, '?') + "help' is not a year or a range of years"},
+        {{"2027"},
+         "SOURCE_DATE_EPOCH '" + std::string(3, '?') +
+             "' is not a whole number of seconds from 1970 to 9999",
+         "SOURCE_DATE_EPOCH=\uff11"},
         // Years too long for any integer: refused, never overflowed.
         {{std::string(19, '9')}, "'" + std::string(19, '9') + "' is not a year from 1753 to 9999"},
         {{std::string(20, '9')}, "'" + std::string(20, '9') + "' is not a year from 1753 to 9999"},
