@@ -1,5 +1,6 @@
 // orvantide-ics: the movable feasts of the years given, as an iCalendar file.
 #include "calendar_file/ics_command.hpp"
+#include "platform/console_window.hpp"
 #include "platform/standard_streams.hpp"
 #include "platform/utf8_arguments.hpp"
 
@@ -27,8 +28,10 @@ int run(std::span<const char* const> arguments, const char* source_date_epoch) {
         arguments,         source_date_epoch,       static_cast<long long>(std::time(nullptr)),
         ORVANTIDE_VERSION, ORVANTIDE_RELEASE_EPOCH, platform::TEXT_LINES_END_IN_CRLF,
     };
-    return run_ics_command(invocation, platform::standard_binary_output(),
-                           platform::standard_error(), buffers);
+    const int status = run_ics_command(invocation, platform::standard_binary_output(),
+                                       platform::standard_error(), buffers);
+    platform::hold_window_if_its_own();
+    return status;
 }
 
 } // namespace
