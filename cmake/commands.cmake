@@ -3,7 +3,8 @@
 # installed with its manual page doc/NAME.1.in, and added to the global
 # property ORVANTIDE_PROGRAMS, from which the packages, the Windows zip, the
 # tests and CI's checks take every program. On Windows it gets a version
-# resource with SUMMARY and a manifest; for WASI a launcher, NAME-wasi.
+# resource with SUMMARY, a manifest and a launcher under Wine, NAME-wine; for
+# WASI a launcher, NAME-wasi.
 include(GNUInstallDirs)
 find_program(GZIP gzip REQUIRED)
 
@@ -65,6 +66,12 @@ function(orvantide_command target entry summary)
                                               GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     endif()
     if(WIN32)
+        # Its launcher under Wine, for running it on Linux as a native program.
+        set(PROGRAM ${target})
+        configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/wine-launcher.in
+                       ${CMAKE_BINARY_DIR}/${target}-wine @ONLY
+                       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                                        GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
         # Runs on a bare Windows: the C++ runtime linked in. Stripped, and
         # with no time stamp in the header, so that the same sources give the
         # same file.

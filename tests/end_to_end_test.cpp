@@ -335,6 +335,27 @@ TEST(ProgramFailures, UnwritableOutputFailsWithAMessage) {
     }
 }
 
+// Two and three standard streams closed at once, on every platform and
+// launcher: output lost is a failure, never a success, even where no stream
+// is left to say so.
+TEST(ProgramFailures, TwoAndThreeClosedStreamsAreFailures) {
+    for (const bool stderr_closed : {false, true}) {
+        const auto result = run_program({.stdin_kind = input_kind::closed,
+                                         .stdout_kind = output_kind::closed,
+                                         .stderr_closed = stderr_closed});
+        EXPECT_EQ(result.runner_failure, "") << stderr_closed;
+        EXPECT_EQ(result.exit_status, 1) << stderr_closed;
+        if (!stderr_closed) {
+            EXPECT_TRUE(result.errors.starts_with(WRITE_FAILURE)) << result.errors;
+        }
+        const auto calendar = run_program({.program = "orvantide-ics",
+                                           .stdout_kind = output_kind::closed,
+                                           .arguments = {"2027"},
+                                           .stderr_closed = stderr_closed});
+        EXPECT_EQ(calendar.exit_status, 1) << "orvantide-ics, " << stderr_closed;
+    }
+}
+
 // A reader that goes away, as `head` does: the Linux programs die of SIGPIPE
 // as the shell expects; elsewhere the write fails and the program says so.
 TEST(ProgramFailures, EndsWhenItsReaderGoesAway) {

@@ -185,7 +185,8 @@ std::vector<std::string> program_command(const std::string& program) {
     }
     const std::string folder = environment("ORVANTIDE_PROGRAM_DIR");
     const std::string target = target_platform();
-    const std::string suffix = target == "windows" ? ".exe" : target == "wasi" ? "-wasi" : "";
+    // Windows and WebAssembly builds run through their launchers.
+    const std::string suffix = target == "windows" ? "-wine" : target == "wasi" ? "-wasi" : "";
     words.push_back((folder.empty() ? ORVANTIDE_BUILD_DIR : folder) + "/" + program + suffix);
     return words;
 }
@@ -283,7 +284,11 @@ streams open_streams(const program_run& run) {
         ::close(STDOUT_FILENO);
         break;
     }
-    place(opened.error_pipe.write, STDERR_FILENO);
+    if (run.stderr_closed) {
+        ::close(STDERR_FILENO);
+    } else {
+        place(opened.error_pipe.write, STDERR_FILENO);
+    }
     if (run.stack_limit_bytes > 0) {
         const rlimit limit{static_cast<rlim_t>(run.stack_limit_bytes),
                            static_cast<rlim_t>(run.stack_limit_bytes)};

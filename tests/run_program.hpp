@@ -46,6 +46,7 @@ struct program_run {
     // program's system calls (see faults.cpp), and whether it counts them.
     std::string fault{};
     bool count_calls = false;
+    bool stderr_closed = false; // no standard error at all
 };
 
 // The calls the program made on its standard streams, when counted.
