@@ -121,7 +121,7 @@ package:
 	@command -v dpkg-shlibdeps >/dev/null || { echo "make package: dpkg-shlibdeps is missing:" \
 	  "install the Debian package dpkg-dev" >&2; exit 1; }
 	$(call configure,release)
-	$(call build,release)
+	$(call build,release) --target orvantide_packaged
 	$(call package,build)
 
 # Everything a release publishes, in build/release/ (see packaging/release).
