@@ -31,7 +31,7 @@ build = $(CLEAN_ENV) $(CMAKE) --build --preset $(1)
 
 .PHONY: all help list-platforms list-linux-platforms build run test test-sanitizers fuzz memcheck bench install package dist \
 	release web test-web npm test-npm clean $(PLATFORMS) $(addprefix test-,$(PLATFORMS)) \
-	$(addprefix package-,windows $(LINUX_PLATFORMS))
+	package-rpm $(addprefix package-,windows $(LINUX_PLATFORMS))
 
 all: build
 
@@ -45,6 +45,7 @@ help:
 	@echo "make bench            speed and memory against references"
 	@echo "make install          install under PREFIX (/usr/local), below DESTDIR"
 	@echo "make package          the Debian packages, build/orvantide_<version>_amd64.deb and liborvantide-dev"
+	@echo "make package-rpm      the RPM package, build/orvantide-<version>-1.x86_64.rpm"
 	@echo "make dist             the source tarball, build/orvantide-<version>.tar.gz"
 	@echo "make release          build/release/: the packages, zips, tarball and SHA256SUMS"
 	@echo "make windows          the Windows programs, build-windows/*.exe (mingw-w64)"
@@ -123,6 +124,13 @@ package:
 	$(call configure,release)
 	$(call build,release) --target orvantide_packaged
 	$(call package,build)
+
+# The RPM package, build/orvantide-<version>-1.x86_64.rpm (see packaging/rpm).
+package-rpm:
+	@$(NEED) build rpm
+	$(call configure,release)
+	$(call build,release) --target orvantide_packaged
+	packaging/rpm/make_rpm build
 
 # Everything a release publishes, in build/release/ (see packaging/release).
 release:
