@@ -142,6 +142,15 @@ inline constexpr int LAST_SKIPPED_DAY = running_day_number(1582, 10, 14);
 static_assert(FIRST_SKIPPED_DAY == 577738 && LAST_SKIPPED_DAY == FIRST_SKIPPED_DAY + 9);
 } // namespace detail
 
+// Whether `day` is a date of `month` of `year` in the civil calendar: from 1
+// to the month's length, less 5..14 October 1582, the days the reform skipped.
+// Precondition: 1 <= month <= 12. Valid for every year.
+[[nodiscard]] constexpr bool is_civil_date(int year, int month, int day) noexcept {
+    const int length = (is_leap_year(year) ? MONTH_LENGTHS_LEAP : MONTH_LENGTHS_COMMON)[month - 1];
+    const bool skipped = year == 1582 && month == 10 && day >= 5 && day <= 14;
+    return day >= 1 && day <= length && !skipped;
+}
+
 // The weekday of `year` `month` `day`: 0 = Sunday .. 6 = Saturday. True
 // Julian weekdays up to 4 October 1582 and true Gregorian weekdays from
 // 15 October 1582 on; the ten days 5..14 October 1582 that the reform
@@ -168,6 +177,10 @@ static_assert(day_of_year(2008, 12, 25) == 360 && day_of_year(2001, 1, 0) == 0);
 static_assert(month_day_of(2008, 60) == month_day{2, 29} &&
               month_day_of(2007, 60) == month_day{3, 1});
 static_assert(is_leap_year(1500) && !is_leap_year(1700) && days_in_year(2000) == 366);
+static_assert(is_civil_date(1582, 10, 4) && !is_civil_date(1582, 10, 5) &&
+              !is_civil_date(1582, 10, 14) && is_civil_date(1582, 10, 15));
+static_assert(is_civil_date(1500, 2, 29) && !is_civil_date(1700, 2, 29) &&
+              !is_civil_date(2001, 4, 31));
 
 // The Gregorian date of day `days` of the Unix count (0 on 1 January 1970):
 // the date of a time stamp, which is Gregorian on both sides of the reform.

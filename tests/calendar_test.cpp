@@ -38,6 +38,21 @@ TEST(LeapYear, JulianUpTo1582AndGregorianAfter) {
     }
 }
 
+// The days the report's calendar has: each month's length, Julian up to 1582,
+// and no 5..14 October 1582.
+TEST(IsCivilDate, MatchesTheMonthLengthsAndTheReform) {
+    for (int year = 1; year <= 99999; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 0; day <= 32; ++day) {
+                const bool skipped = year == 1582 && month == 10 && day > 4 && day < 15;
+                ASSERT_EQ(is_civil_date(year, month, day),
+                          day >= 1 && day <= month_length(year, month) && !skipped)
+                    << day << "." << month << "." << year;
+            }
+        }
+    }
+}
+
 TEST(DayOfYear, CountsFromFirstJanuaryAndShiftsOutOfRangeDays) {
     EXPECT_EQ(day_of_year(2008, 12, 25), 360);
     EXPECT_EQ(day_of_year(2007, 12, 25), 359);

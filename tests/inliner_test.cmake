@@ -1,10 +1,11 @@
-# The page's inliner against coreutils' base64, on modules of 1 to 9 bytes:
+# The page's inliner against coreutils' base64 and gzip, on modules of 1 to 9 bytes:
 # every length modulo 3, so every kind of padding, and bytes of every bit;
 # and the policy's hashes of the script and the style, against sha256sum.
 #   cmake -DINLINER=web/inline_page.py -DPYTHON=python3 -DWORK=folder -P inliner_test.cmake
 find_program(BASE64 base64 REQUIRED)
 find_program(SHA256SUM sha256sum REQUIRED)
 find_program(BASH bash REQUIRED)
+find_program(GZIP gzip REQUIRED)
 file(MAKE_DIRECTORY ${WORK})
 file(WRITE ${WORK}/template.html "<p>@ORVANTIDE_WASM_BASE64@</p>\n")
 string(ASCII 1 127 128 200 254 255 65 10 2 bytes)
@@ -15,11 +16,13 @@ foreach(length RANGE 1 9)
     execute_process(COMMAND ${PYTHON} ${INLINER} --template ${WORK}/template.html
                             --module ${WORK}/module.wasm --output ${WORK}/page.html
                     RESULT_VARIABLE failed)
-    execute_process(COMMAND ${BASE64} -w0 ${WORK}/module.wasm OUTPUT_VARIABLE expected)
+    # What the page holds, unpacked as the browser does: base64, then gzip.
+    execute_process(COMMAND ${BASH} -c "sed -e 's|^<p>||' -e 's|</p>$||' '${WORK}/page.html' | ${BASE64} -d | ${GZIP} -dc | cmp - '${WORK}/module.wasm'"
+                    RESULT_VARIABLE differs)
     file(READ ${WORK}/page.html page)
     file(SIZE ${WORK}/module.wasm size)
-    if(failed OR NOT page STREQUAL "<p>${expected}</p>\n" OR NOT size EQUAL length)
-        string(APPEND failures "  ${length} bytes: expected <p>${expected}</p>, got ${page}\n")
+    if(failed OR differs OR NOT page MATCHES "^<p>[A-Za-z0-9+/]+=*</p>\n$" OR NOT size EQUAL length)
+        string(APPEND failures "  ${length} bytes: the page does not hold the module gzipped in base64: ${page}\n")
     endif()
 endforeach()
 
@@ -43,6 +46,6 @@ foreach(part script style)
     endif()
 endforeach()
 if(failures)
-    message(FATAL_ERROR "the inliner differs from base64 and sha256sum:\n${failures}")
+    message(FATAL_ERROR "the inliner differs from base64, gzip and sha256sum:\n${failures}")
 endif()
-message(STATUS "the inliner's base64 matches for 1 to 9 bytes, and its hashes sha256sum's")
+message(STATUS "the inliner's gzip and base64 match for 1 to 9 bytes, and its hashes sha256sum's")

@@ -1,11 +1,12 @@
 #!/usr/bin/python3
-"""Writes the self-contained page: the template with the modules inlined in
-base64 (--module for @ORVANTIDE_WASM_BASE64@ and, when given,
+"""Writes the self-contained page: the template with the modules inlined,
+gzipped in base64 (--module for @ORVANTIDE_WASM_BASE64@ and, when given,
 --calendar-module for @ORVANTIDE_ICS_WASM_BASE64@), the release's --version,
 and a Content-Security-Policy that allows the page's own script and style by
 their hashes and nothing from anywhere. With --site, the page of the
-installable site: it links its manifest and icon and registers its service
-worker, all from its own origin.
+installable site: it links its icon and adds the script of site.js (or
+--site-script), which links the manifest and registers the service worker,
+all from its own origin.
 
     inline_page.py --template page.html --module orvantide.wasm
                    [--calendar-module orvantide-ics.wasm] [--version 1.0.0]
@@ -13,6 +14,7 @@ worker, all from its own origin.
 """
 import argparse
 import base64
+import gzip
 import hashlib
 import pathlib
 
@@ -21,7 +23,11 @@ WORKER = "/*@ORVANTIDE_WORKER@*/"
 
 
 def encoded(path):
-    return base64.b64encode(pathlib.Path(path).read_bytes()).decode("ascii")
+    """The module gzipped (with no time stamp, so that the page is the same
+    at every build), in base64: half the size, and the page unpacks it with
+    the browser's own DecompressionStream."""
+    packed = gzip.compress(pathlib.Path(path).read_bytes(), compresslevel=9, mtime=0)
+    return base64.b64encode(packed).decode("ascii")
 
 
 def hash_source(page, element):
@@ -42,6 +48,7 @@ def main():
     parser.add_argument("--calendar-module")
     parser.add_argument("--version")
     parser.add_argument("--site", action="store_true")
+    parser.add_argument("--site-script", default=str(pathlib.Path(__file__).with_name("site.js")))
     parser.add_argument("--output", required=True)
     options = parser.parse_args()
 
@@ -52,10 +59,8 @@ def main():
     if options.version is not None:
         page = page.replace("@ORVANTIDE_VERSION@", options.version)
     if options.site:
-        page = page.replace(SITE_LINKS, '<link rel="manifest" href="manifest.webmanifest">\n'
-                                        '<link rel="apple-touch-icon" href="apple-touch-icon.png">')
-        page = page.replace(WORKER, "// Kept for use offline by the site's service worker.\n"
-                                    'navigator.serviceWorker?.register("sw.js");')
+        page = page.replace(SITE_LINKS, '<link rel="apple-touch-icon" href="apple-touch-icon.png">')
+        page = page.replace(WORKER, pathlib.Path(options.site_script).read_text().rstrip("\n"))
         own_sources = "img-src 'self' data:; manifest-src 'self'; worker-src 'self'"
     else:
         page = page.replace(SITE_LINKS + "\n", "").replace(WORKER + "\n", "")

@@ -98,7 +98,7 @@ def driver(downloads):
         options.add_argument(flag)
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # Chromium refuses to start as root otherwise
-    options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+    options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
     browser = webdriver.Chrome(service=Service(find_driver()), options=options)
     browser.execute_cdp_cmd("Browser.setDownloadBehavior",
                             {"behavior": "allow", "downloadPath": downloads})
@@ -160,10 +160,12 @@ class Page:
     def __init__(self, driver, paths):
         self.driver = driver
         self.paths = paths
+        self.text = 16
 
     def open(self, url=None):
         """Opens the page from disk (or `url`) and waits for its greeting."""
         self.driver.get(url or self.paths.page_url)
+        self.text_size(self.text)  # a new page's renderer may not have it yet
         WebDriverWait(self.driver, 10).until(lambda _: self.transcript().endswith("(0 to exit): "))
 
     def script(self, text, *arguments):
@@ -204,6 +206,65 @@ class Page:
     def colours(self, scheme):
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
             "features": [{"name": "prefers-color-scheme", "value": scheme}]})
+
+    def viewport(self, width, height, text=16):
+        """A viewport of exactly this size in CSS px, with the browser's
+        default text size set to `text` px, as a larger-text setting does."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        self.text_size(text)
+
+    def text_size(self, text):
+        self.text = text
+        self.driver.execute_cdp_cmd("Page.setFontSizes", {"fontSizes": {"standard": text,
+                                                                         "fixed": text}})
+        size = self.script("return getComputedStyle(document.documentElement).fontSize")
+        assert size == f"{text}px", f"the browser's text size is {size}, not {text}px"
+
+
+    def errors_logged(self):
+        """The console's warnings and errors since the last call."""
+        return [entry["message"] for entry in self.driver.get_log("browser")
+                if entry["level"] in ("WARNING", "SEVERE")]
+
+    def answer_view(self, before, after):
+        """How the transcript shows the text that `after` adds to `before`
+        (the transcript's text before and after an answer): whether what was
+        added fits the view, whether the view is at the end, and how far
+        the first new report's heading is from the top of the view (None
+        without a new report). Measured on the text as laid out, from the
+        start of the line the answer was typed on."""
+        start = before.rfind("\n") + 1
+        heading = after.find("Movable Feasts for ", len(before))
+        return self.script("""
+            const [start, heading] = arguments;
+            const t = document.getElementById('transcript');
+            const walker = document.createTreeWalker(t, NodeFilter.SHOW_TEXT);
+            // The top of the character at `offset` in the transcript's text.
+            const topOf = (offset) => {
+                let seen = 0;
+                for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+                    if (offset < seen + node.length) {
+                        const range = document.createRange();
+                        range.setStart(node, offset - seen);
+                        range.setEnd(node, offset - seen + 1);
+                        return range.getClientRects()[0].top;
+                    }
+                    seen += node.length;
+                }
+                return null;
+            };
+            const box = t.getBoundingClientRect();
+            const style = getComputedStyle(t);
+            const viewTop = box.top + t.clientTop + parseFloat(style.paddingTop);
+            const startTop = topOf(start);
+            walker.currentNode = t;
+            const headingTop = heading < 0 ? null : topOf(heading);
+            const contentTop = box.top + t.clientTop - t.scrollTop;
+            return {fits: t.scrollHeight - (startTop - contentTop) <= t.clientHeight,
+                    atEnd: t.scrollTop + t.clientHeight >= t.scrollHeight - 2,
+                    headingFromTop: headingTop === null ? null : headingTop - viewTop};
+        """, start, heading)
 
     def axe(self, source):
         """axe-core's violations on the page as it is now."""

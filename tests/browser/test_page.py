@@ -27,7 +27,7 @@ SESSIONS = [
     ("start", [("2008", "enter"), ("1999 2000", "send"), ("", "enter"), ("-5", "enter"),
                ("12345", "enter"), ("123456", "send"), ("  +7  33 ", "enter"), ("abc", "enter")]),
     ("typed after the end", [("2024", "send"), ("0", "enter")]),
-    ("button", [("99999", "enter"), ("1", "enter"), ("7" * 4096, "paste")]),
+    ("button", [("99999", "enter"), ("1", "enter"), ("7" * 4096, "paste"), ("", "enter")]),
 ]
 
 BUTTONS = {"send": "Send", "restart": "Start again", "save": "Save to calendar", "copy": "Copy",
@@ -69,7 +69,9 @@ def test_sessions_show_what_the_console_prints(driver, page, paths, check, downl
     field = page.element("input")
     restart = page.element("restart")
     field.click()
-    overflowed = False
+    check(field.get_attribute("enterkeyhint") == "send" and field.get_attribute("inputmode") == "numeric",
+          "a phone's keyboard offers digits and a Send key")
+    overflowed = opened = False
     earlier = ""
     for number, (begin, typed) in enumerate(SESSIONS, start=1):
         lines = [line[:LONGEST_LINE] for line, _ in typed]
@@ -108,13 +110,22 @@ def test_sessions_show_what_the_console_prints(driver, page, paths, check, downl
             check(not answer or heard == answer,
                   f"session {number}, after {sent[:20]!r}: the live region gets the answer as "
                   f"one addition: {str(heard)[-80:]!r}")
-            at_end = page.scrolled_to_end()
-            overflowed = overflowed or at_end is not None
-            check(at_end is not False,
-                  f"session {number}, after {sent[:20]!r}: the newest answer is scrolled into view")
+            # What fits shows to its newest line; a longer answer opens at
+            # its first report's heading.
+            view = page.answer_view(expected[count - 1], expected[count])
+            opened_at_top = not view["fits"] and view["headingFromTop"] is not None
+            opened = opened or opened_at_top
+            overflowed = overflowed or page.scrolled_to_end() is not None
+            check(0 <= view["headingFromTop"] < 8 if opened_at_top else view["atEnd"],
+                  f"session {number}, after {sent[:20]!r}: the answer is shown "
+                  f"{'from its heading' if opened_at_top else 'to its newest line'}: {view}")
+            if how == "send" and count < len(typed):
+                check(driver.switch_to.active_element == field,
+                      f"session {number}, after {sent[:20]!r}: Send leaves the focus in the field")
         ends = number < len(SESSIONS)
-        check(field.get_attribute("disabled") == ("true" if ends else None),
-              f"session {number}: the field is {'disabled' if ends else 'enabled'} at the end")
+        for name in ("input", "send"):
+            check(page.element(name).get_attribute("disabled") == ("true" if ends else None),
+                  f"session {number}: {name} is {'disabled' if ends else 'enabled'} at the end")
         check(restart.is_displayed() == ends,
               f"session {number}: the page {'offers' if ends else 'does not offer'} to start again")
         if ends:
@@ -125,7 +136,8 @@ def test_sessions_show_what_the_console_prints(driver, page, paths, check, downl
             labels = {name: page.element(name).text for name in BUTTONS}
             check(labels == BUTTONS, f"the buttons say what they do: {labels}")
         earlier = page.transcript()
-    check(overflowed, "the transcript grew past its box, so its scrolling was checked")
+    check(overflowed and opened, "the transcript grew past its box and an answer was taller than "
+                                 "it, so both ways of showing an answer were checked")
 
     for width in WIDTHS:
         driver.set_window_size(width, 800)
@@ -133,8 +145,11 @@ def test_sessions_show_what_the_console_prints(driver, page, paths, check, downl
             page.colours(scheme)
             moving = page.sideways()
             check(not moving, f"at {width} px, {scheme}: nothing scrolls sideways: {moving}")
+            # Lines wrap anew as the browser gets to them: give it a few frames.
+            with contextlib.suppress(Exception):
+                WebDriverWait(driver, 2).until(lambda _: page.scrolled_to_end() is not False)
             check(page.scrolled_to_end() is not False,
-                  f"at {width} px, {scheme}: the newest line stays in view")
+                  f"at {width} px, {scheme}: the newest line stays in view: " + str(page.script("const t = document.getElementById('transcript'); return [following, t.scrollTop, t.clientHeight, t.scrollHeight]")))
             driver.save_screenshot(os.path.join(paths.screenshots, f"page-{width}-{scheme}.png"))
     page.colours("light")
     driver.set_window_size(1280, 800)
@@ -153,18 +168,36 @@ def test_sessions_show_what_the_console_prints(driver, page, paths, check, downl
     check(copied == page.transcript() and page.status() == "Copied the whole transcript.",
           f"Copy puts the whole transcript on the clipboard and says so: {page.status()!r}")
 
-    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
-    printed = page.script(
-        "const t = document.getElementById('transcript');"
-        "const shown = (id) => getComputedStyle(document.getElementById(id)).display !== 'none';"
-        "return {whole: t.scrollHeight <= t.clientHeight + 1,"
-        "        controls: ['line', 'restart', 'save', 'copy', 'save-text'].filter((id) =>"
-        "            shown(id) && document.getElementById(id).closest('form, .actions') &&"
-        "            getComputedStyle(document.getElementById(id).closest('form, .actions'))"
-        "                .display !== 'none')}")
-    check(printed["whole"] and not printed["controls"],
-          f"print shows the whole transcript and no controls: {printed}")
-    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+    # On paper, in either scheme: black on white, the whole transcript, no
+    # controls, and the picture of the last year on a page of its own, even
+    # when it is hidden on screen.
+    page.element("picture-toggle").click()
+    for scheme in ("light", "dark"):
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print", "features": [
+            {"name": "prefers-color-scheme", "value": scheme}]})
+        printed = page.script(
+            "const t = document.getElementById('transcript');"
+            "const picture = getComputedStyle(document.getElementById('year-picture'));"
+            "const shown = (id) => getComputedStyle(document.getElementById(id)).display !== 'none';"
+            "const colours = [document.body, t, document.querySelector('#transcript > div'),"
+            "    document.querySelector('figcaption'), document.querySelector('.legend li')]"
+            "    .map((e) => getComputedStyle(e).color);"
+            "return {whole: t.scrollHeight <= t.clientHeight + 1, colours,"
+            "        background: getComputedStyle(document.body).backgroundColor,"
+            "        transcriptBackground: getComputedStyle(t).backgroundColor,"
+            "        picture: picture.display !== 'none' && picture.breakBefore === 'page',"
+            "        controls: ['line', 'restart', 'save', 'copy', 'save-text'].filter((id) =>"
+            "            shown(id) && document.getElementById(id).closest('form, .actions') &&"
+            "            getComputedStyle(document.getElementById(id).closest('form, .actions'))"
+            "                .display !== 'none')}")
+        check(printed["whole"] and not printed["controls"] and printed["picture"],
+              f"print, {scheme}: the whole transcript, no controls, the picture on a page of its "
+              f"own: {printed}")
+        check(set(printed["colours"]) == {"rgb(0, 0, 0)"}
+              and printed["background"] == printed["transcriptBackground"] == "rgb(255, 255, 255)",
+              f"print, {scheme}: black text on white: {printed}")
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "", "features": []})
+    page.element("picture-toggle").click()
 
 
 def test_loads_nothing_and_forbids_any_load(driver, page, paths, check):
