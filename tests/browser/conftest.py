@@ -328,14 +328,23 @@ def downloaded(downloads, name):
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    requested = None  # a list for the paths asked for, if given
+
     def log_message(self, *arguments):
         pass
 
+    def do_GET(self):
+        if self.requested is not None:
+            self.requested.append(self.path)
+        super().do_GET()
+
 
 @contextlib.contextmanager
-def serving(folder, port=0):
-    """The folder on http://127.0.0.1:PORT/ while the block runs."""
-    handler = functools.partial(QuietHandler, directory=folder)
+def serving(folder, port=0, requested=None):
+    """The folder on http://127.0.0.1:PORT/ while the block runs; each path
+    asked for is added to `requested`, if given."""
+    handler = functools.partial(type("Handler", (QuietHandler,), {"requested": requested}),
+                                directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()

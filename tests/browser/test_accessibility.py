@@ -53,6 +53,9 @@ def test_what_a_screen_reader_is_told(driver, page, check):
     """The roles and live regions the page relies on, as the accessibility
     tree has them, and the greeting announced."""
     page.open()
+    heard = page.script("return document.getElementById('announcer').textContent")
+    check(heard.startswith("\nOrvantide calculates") and heard.endswith("(0 to exit): "),
+          f"the greeting is announced: {heard[:60]!r}")
     nodes = ax_nodes(driver)
     logs = [node for node in nodes if node.get("role", {}).get("value") == "log"]
     check(len(logs) == 1 and property_of(logs[0], "live") == "polite",
@@ -64,9 +67,33 @@ def test_what_a_screen_reader_is_told(driver, page, check):
     check(len(statuses) == 2 and all(property_of(node, "live") == "polite" for node in statuses),
           f"the status line and the end hint are polite status regions: "
           f"{[(n.get('name'), n.get('properties')) for n in statuses]}")
-    heard = page.script("return document.getElementById('announcer').textContent")
-    check(heard.startswith("\nOrvantide calculates") and heard.endswith("(0 to exit): "),
-          f"the greeting is announced: {heard[:60]!r}")
     region = [node for node in nodes if node.get("name", {}).get("value") == "Dialogue"]
     check(len(region) == 1 and region[0].get("role", {}).get("value") == "region",
           "the transcript is a region named Dialogue")
+
+
+def texts_in_tree(driver, text):
+    """How many of the accessibility tree's text nodes hold `text`."""
+    return sum(1 for node in ax_nodes(driver)
+               if node.get("role", {}).get("value") == "StaticText"
+               and text in str(node.get("name", {}).get("value", "")))
+
+
+def test_each_answer_is_heard_once(driver, page, check):
+    """The live region hands each answer over whole, and then lets it go:
+    read in order, the page holds each answer once, in the transcript."""
+    page.open()
+    page.enter("2008")
+    sentence = "Liturgical Year A. Advent I begins Year B. Christmas is on a Thursday."
+    heard = page.script("return document.getElementById('announcer').textContent")
+    check(sentence in heard, "the answer is announced")
+    page.enter("2009")
+    heard = page.script("return document.getElementById('announcer').textContent")
+    check(sentence not in heard and "Movable Feasts for 2009" in heard,
+          f"the next answer replaces it: {heard[:60]!r}")
+    WebDriverWait(driver, 10).until(
+        lambda _: page.script("return document.getElementById('announcer').textContent") == "")
+    for text in (sentence, "Movable Feasts for 2009 (United States)"):
+        check(texts_in_tree(driver, text) == 1,
+              f"once read, {text!r} is in the accessibility tree once: "
+              f"{texts_in_tree(driver, text)} times")

@@ -14,6 +14,7 @@ import contextlib
 import json
 import os
 
+import pytest
 from conftest import LONGEST_LINE, downloaded, expected_transcripts
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -149,7 +150,7 @@ def test_sessions_show_what_the_console_prints(driver, page, paths, check, downl
             with contextlib.suppress(Exception):
                 WebDriverWait(driver, 2).until(lambda _: page.scrolled_to_end() is not False)
             check(page.scrolled_to_end() is not False,
-                  f"at {width} px, {scheme}: the newest line stays in view: " + str(page.script("const t = document.getElementById('transcript'); return [following, t.scrollTop, t.clientHeight, t.scrollHeight]")))
+                  f"at {width} px, {scheme}: the newest line stays in view")
             driver.save_screenshot(os.path.join(paths.screenshots, f"page-{width}-{scheme}.png"))
     page.colours("light")
     driver.set_window_size(1280, 800)
@@ -303,3 +304,55 @@ def test_a_download_outlives_its_click(page, check, downloads):
     check(text is not None, "the transcript was saved")
     check(page.script("return window.revoked.length") == 0,
           "the download's address is still there a moment after the click")
+
+
+def paste(driver, page, text):
+    """Pastes `text` into the field as a person does: by the keyboard's paste
+    command, from the clipboard."""
+    driver.execute_cdp_cmd("Browser.grantPermissions", {
+        "origin": "file://", "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    driver.execute_async_script("const [text, done] = arguments;"
+                                "navigator.clipboard.writeText(text).then(() => done(), done)", text)
+    page.element("input").click()
+    for kind in ("keyDown", "keyUp"):
+        driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": kind, "key": "v", "code": "KeyV", "modifiers": 2, "windowsVirtualKeyCode": 86,
+            "commands": ["paste"] if kind == "keyDown" else []})
+
+
+# What was pasted, and what the line keeps: cut at the last blank before
+# 4,095 characters, or at 4,095 when the line has none.
+YEARS = " ".join(str(year) for year in range(1, 2000))
+PASTES = [
+    (YEARS, YEARS[:YEARS.rindex(" ", 0, LONGEST_LINE)]),  # "... 1040 10|40": 1040 ends it
+    (YEARS[:LONGEST_LINE] + " 12345", YEARS[:LONGEST_LINE]),  # the limit falls on a blank
+    ("9" * 5000, "9" * LONGEST_LINE),
+    ("2008\n2009\r\n2010", "2008 2009 2010"),  # line breaks become blanks
+]
+
+
+@pytest.mark.parametrize("pasted,kept", PASTES, ids=["years", "blank-at-limit", "no-blank", "lines"])
+def test_a_long_paste_is_cut_at_a_blank_and_says_so(driver, page, paths, check, pasted, kept):
+    page.open()
+    paste(driver, page, pasted)
+    WebDriverWait(driver, 5).until(lambda _: page.element("input").get_attribute("value") != "")
+    value = page.element("input").get_attribute("value")
+    check(value == kept, f"the line keeps {len(kept)} characters, ending {kept[-12:]!r}: "
+                         f"{len(value)}, ending {value[-12:]!r}")
+    note = page.element("note")
+    if len(pasted) > LONGEST_LINE:
+        last = kept.split()[-1]
+        shown = last if len(last) <= 20 else "…" + last[-20:]
+        wanted = (f"The line was longer than 4,095 characters, so it was cut after character "
+                  f'{len(kept):,}: it now ends in "{shown}".')
+        check(note.is_displayed() and note.text == wanted and note.get_attribute("role") == "status",
+              f"a visible status says where the line was cut: {note.text!r}, wanted {wanted!r}")
+    else:
+        check(not note.is_displayed(), f"no note for a line that fits: {note.text!r}")
+    # What is answered is what the field shows.
+    before = page.transcript()
+    page.element("input").send_keys(Keys.ENTER)
+    WebDriverWait(driver, 10).until(lambda _: page.transcript() != before)
+    expected = expected_transcripts(paths.program, [kept])[1]
+    check(page.transcript() == expected, "the dialogue answers the line as the field showed it")
+    check(note.text == "", "the note goes with the line it was about")

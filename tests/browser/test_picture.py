@@ -1,0 +1,219 @@
+"""The year as a picture, read as a person sees it: for a table of years,
+every day of the report's calendar has its cell (Julian up to 4 October
+1582, Gregorian from the 15th, no cell between), in the season the report's
+own rows give it; each feast is marked on its day and names itself on focus
+and hover; a tap on a month lists its feasts; the colours keep 3:1 where
+seasons meet and around each mark, light and dark; the picture can be
+hidden, and stays so; and the transcript's text does not change."""
+import re
+import subprocess
+
+import pytest
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+YEARS = [1, 5, 1500, 1582, 1583, 1752, 1753, 2000, 2008, 2011, 2027, 2038, 2285, 99999]
+MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+ROW = re.compile(r"^([A-Z][a-z]{2}) (\d+)\t(.+)$")
+
+
+def report_of(program, year):
+    """The console program's heading year and rows for `year`: (month, day, name)."""
+    output = subprocess.run([program], input=f"{year}\n".encode(), capture_output=True,
+                            timeout=30, check=True).stdout.decode()
+    heading = re.search(r"^Movable Feasts for (\d+) \(United States\)$", output, re.M)
+    rows = []
+    for line in output[heading.end() + 1:].splitlines():
+        row = ROW.match(line)
+        if not row:
+            break
+        rows.append((MONTHS.index(row[1]) + 1, int(row[2]), row[3]))
+    return heading[1], rows
+
+
+def days_of(year):
+    """Every date of the year in the civil calendar: Julian leap years up to
+    1582, Gregorian after, and no 5..14 October 1582."""
+    leap = year % 4 == 0 if year <= 1582 else (year % 4 == 0 and year % 100 != 0) or year % 400 == 0
+    lengths = [31, 29 if leap else 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
+    return [(month, day) for month in range(1, 13) for day in range(1, lengths[month - 1] + 1)
+            if not (year == 1582 and month == 10 and 5 <= day <= 14)]
+
+
+def seasons_of(year, rows):
+    """The season of each day, from the year's own rows."""
+    on = {name: (month, day) for month, day, name in rows}
+    days = days_of(year)
+    index = {date: i for i, date in enumerate(days)}
+
+    def at(name, shift=0):
+        return index[on[name]] + shift
+
+    bounds = [  # each season from its first day on
+        (0, "christmas"), (at("Baptism of the Lord", 1), "ordinary"),
+        (at("Ash Wednesday"), "lent"), (at("Holy Thursday"), "triduum"),
+        (at("Easter Sunday"), "easter"), (at("Pentecost", 1), "ordinary"),
+        (at("Advent I"), "advent"), (index[(12, 25)], "christmas")]
+    seasons = {}
+    for i, date in enumerate(days):
+        seasons[date] = [season for first, season in bounds if first <= i][-1]
+    return seasons
+
+
+READ = """
+const cells = [...document.querySelectorAll('#year-picture [data-season]')].map((cell) =>
+    [Number(cell.dataset.month), Number(cell.dataset.day), cell.dataset.season]);
+const marks = [...document.querySelectorAll('#year-picture [data-feast]')].map((mark) =>
+    [Number(mark.dataset.month), Number(mark.dataset.day), mark.dataset.feast,
+     mark.getAttribute('aria-label'), mark.tabIndex,
+     mark.closest('[data-season]').dataset.month + '/' + mark.closest('[data-season]').dataset.day]);
+return {cells, marks,
+        caption: document.querySelector('#year-picture figcaption').textContent,
+        legend: [...document.querySelectorAll('#year-picture .legend li')].map((li) => li.textContent)};
+"""
+
+SEASON_NAMES = {"christmas": "Christmas", "ordinary": "Ordinary Time", "lent": "Lent",
+                "triduum": "Paschal Triduum", "easter": "Easter", "advent": "Advent"}
+
+
+def spans(seasons, season):
+    """The season's runs of days, as the text alternative names them."""
+    runs = []
+    previous = None
+    for date, of in seasons.items():
+        if of == season:
+            if previous == season:
+                runs[-1][1] = date
+            else:
+                runs.append([date, date])
+        previous = of
+    return " and ".join(f"{MONTHS[a[0] - 1]} {a[1]} to {MONTHS[b[0] - 1]} {b[1]}" for a, b in runs)
+
+
+def test_every_day_of_a_table_of_years(driver, page, paths, check):
+    page.open()
+    for year in YEARS:
+        page.enter(str(year))
+        shown = page.script(READ)
+        heading_year, rows = report_of(paths.program, year)
+        seasons = seasons_of(year, rows)
+        cells = {(month, day): season for month, day, season in shown["cells"]}
+        check(len(shown["cells"]) == len(cells) and cells == seasons,
+              f"{year}: every day has one cell, in its season: "
+              f"{sorted(set(cells.items()) ^ set(seasons.items()))[:6]}")
+        marks = sorted((month, day, name) for month, day, name, *_ in shown["marks"])
+        check(marks == sorted(rows), f"{year}: each of the 18 feasts is marked on its day: "
+                                     f"{sorted(set(marks) ^ set(rows))}")
+        for month, day, name, label, tab, cell in shown["marks"]:
+            check(label == f"{name}, {MONTHS[month - 1]} {day}" and tab == 0
+                  and cell == f"{month}/{day}",
+                  f"{year}: the mark of {name} is in its day's cell, focusable, and names it: "
+                  f"{label!r} in {cell}")
+        check(shown["caption"] == f"{heading_year} at a glance",
+              f"{year}: the caption names the year as the heading does: {shown['caption']!r}")
+        wanted = [f"{name}: {spans(seasons, season)}" for season, name in SEASON_NAMES.items()]
+        check(shown["legend"] == wanted,
+              f"{year}: the legend names each season with its first and last days:\n"
+              f"{shown['legend']}\n{wanted}")
+    # Years that are not answered leave the picture at the last one.
+    page.enter("abc")
+    check(page.script(READ)["caption"] == f"{report_of(paths.program, YEARS[-1])[0]} at a glance",
+          "an answer without a report leaves the picture as it was")
+
+
+def luminance(colour):
+    red, green, blue = (int(part) / 255 for part in re.findall(r"\d+", colour)[:3])
+    linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in (red, green, blue)]
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+
+def contrast(first, second):
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+COLOURS = """
+const colour = (e) => getComputedStyle(e).backgroundColor;
+const cells = [...document.querySelectorAll('#year-picture [data-season]')];
+const at = new Map(cells.map((cell) => [cell.dataset.month + '/' + cell.dataset.day, cell]));
+const meeting = [];
+for (const cell of cells) {
+    const { month, day } = cell.dataset;
+    for (const next of [at.get(month + '/' + (Number(day) + 1)), at.get((Number(month) + 1) + '/' + day)]) {
+        if (next && next.dataset.season !== cell.dataset.season) {
+            meeting.push([cell.dataset.season, next.dataset.season, colour(cell), colour(next)]);
+        }
+    }
+}
+const marks = [...document.querySelectorAll('#year-picture [data-feast]')].map((mark) =>
+    [mark.dataset.feast, colour(mark), colour(mark.parentElement)]);
+return { meeting, marks };
+"""
+
+
+def test_colours_keep_their_contrast(driver, page, check):
+    page.open()
+    for scheme in ("light", "dark"):
+        page.colours(scheme)
+        for year in (2008, 2011, 2038):
+            page.enter(str(year))
+            found = page.script(COLOURS)
+            for first, second, one, other in found["meeting"]:
+                check(contrast(one, other) >= 3,
+                      f"{year}, {scheme}: {first} meets {second} at {contrast(one, other):.2f}:1")
+            for feast, mark, cell in found["marks"]:
+                check(contrast(mark, cell) >= 3,
+                      f"{year}, {scheme}: the mark of {feast} stands out {contrast(mark, cell):.2f}:1")
+    page.colours("light")
+
+
+def test_marks_name_themselves_and_months_list_theirs(driver, page, check):
+    page.open()
+    page.enter("2008")
+    after = "return getComputedStyle(arguments[0], '::after').content"
+    mark = driver.find_element(By.CSS_SELECTOR, '#year-picture [data-feast="Easter Sunday"]')
+    page.script("arguments[0].scrollIntoView({block: 'center'})", mark)
+    check(page.script(after, mark) == "none", "a mark says nothing until it is looked at")
+    page.script("arguments[0].focus()", mark)
+    check(page.script(after, mark) == '"Easter Sunday, Mar 23"',
+          f"on keyboard focus the mark names its feast and date: {page.script(after, mark)}")
+    other = driver.find_element(By.CSS_SELECTOR, '#year-picture [data-feast="Pentecost"]')
+    ActionChains(driver).move_to_element(other).perform()
+    check(page.script(after, other) == '"Pentecost, May 11"',
+          f"on hover the mark names its feast and date: {page.script(after, other)}")
+    march = driver.find_element(By.XPATH, "//div[@id='months']/button[text()='Mar']")
+    march.click()
+    listed = page.element("month-feasts").text
+    check(listed == "March: Palm Sunday, Mar 16; St. Joseph, Mar 19; Holy Thursday, Mar 20; "
+                    "Good Friday, Mar 21; Easter Sunday, Mar 23; Annunciation, Mar 31.",
+          f"a tap on a month lists its feasts: {listed!r}")
+    driver.find_element(By.XPATH, "//div[@id='months']/button[text()='Jul']").click()
+    check(page.element("month-feasts").text == "July: no feasts.",
+          f"a month without feasts says so: {page.element('month-feasts').text!r}")
+
+
+def test_hidden_stays_hidden_and_the_text_is_the_terminals(driver, page, paths, check):
+    page.open()
+    check(not page.element("year-picture").is_displayed()
+          and not page.element("picture-toggle").is_displayed(),
+          "before any year there is no picture, and nothing to hide")
+    page.enter("2008")
+    toggle = page.element("picture-toggle")
+    check(page.element("year-picture").is_displayed() and toggle.text == "Hide the picture"
+          and toggle.get_attribute("aria-expanded") == "true", "after a year the picture shows")
+    toggle.click()
+    check(not page.element("year-picture").is_displayed() and toggle.text == "Show the picture"
+          and toggle.get_attribute("aria-expanded") == "false", "the control hides it")
+    for visit in ("hidden", "shown"):
+        page.open()
+        page.enter("2008")
+        toggle = page.element("picture-toggle")
+        check(page.element("year-picture").is_displayed() == (visit == "shown"),
+              f"on the next visit the picture is {visit}, as chosen")
+        toggle.click()
+    expected = subprocess.run([paths.program], input=b"2008\n", capture_output=True, timeout=30,
+                              check=True).stdout.decode()
+    check(page.transcript() == expected.replace("(0 to exit): ", "(0 to exit): 2008\n", 1),
+          "the picture stays out of the transcript's text")
+    page.script("localStorage.clear()")
