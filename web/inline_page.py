@@ -56,15 +56,18 @@ def main():
     page = page.replace("@ORVANTIDE_WASM_BASE64@", encoded(options.module))
     if options.calendar_module:
         page = page.replace("@ORVANTIDE_ICS_WASM_BASE64@", encoded(options.calendar_module))
-    if options.version is not None:
-        page = page.replace("@ORVANTIDE_VERSION@", options.version)
     if options.site:
         page = page.replace(SITE_LINKS, '<link rel="apple-touch-icon" href="apple-touch-icon.png">')
         page = page.replace(WORKER, pathlib.Path(options.site_script).read_text().rstrip("\n"))
-        own_sources = "img-src 'self' data:; manifest-src 'self'; worker-src 'self'"
+        # connect-src 'self': nothing of the page's own fetches, but search
+        # engines' audits (Lighthouse's SEO) read the site's robots.txt from
+        # within the page.
+        own_sources = "img-src 'self' data:; manifest-src 'self'; worker-src 'self'; connect-src 'self'"
     else:
         page = page.replace(SITE_LINKS + "\n", "").replace(WORKER + "\n", "")
         own_sources = "img-src data:"
+    if options.version is not None:
+        page = page.replace("@ORVANTIDE_VERSION@", options.version)
     policy = (f"default-src 'none'; script-src {hash_source(page, 'script')} 'wasm-unsafe-eval'; "
               f"style-src {hash_source(page, 'style')}; {own_sources}; base-uri 'none'; "
               "form-action 'none'")

@@ -11,6 +11,7 @@ import pathlib
 import shutil
 import subprocess
 import tempfile
+import time
 
 import pytest
 from conftest import fail_setup, serving
@@ -53,12 +54,16 @@ CACHED = """const done = arguments[0]; caches.keys().then((names) => Promise.all
 CACHES = "const done = arguments[0]; caches.keys().then(done)"
 
 
-def replace_site(served, site):
-    """Puts `site` where the server serves from, while it serves."""
+def replace_site(served, site, stamps=[0.0]):
+    """Puts `site` where the server serves from, while it serves, with its
+    files dated seconds after the last ones: the server's dates have whole
+    seconds, and a file of the same second would be "not modified"."""
+    stamps[0] = max(time.time(), stamps[0]) + 5
     for path in pathlib.Path(served).iterdir():
         path.unlink()
     for path in pathlib.Path(site).iterdir():
         shutil.copy(path, served)
+        os.utime(pathlib.Path(served, path.name), (stamps[0], stamps[0]))
 
 
 def wait_for(driver, what, seconds=30):
