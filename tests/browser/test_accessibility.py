@@ -1,6 +1,7 @@
 """axe-core finds no violation on the page, light or dark: fresh, after
-reports at a phone's widths, and after each way a dialogue ends (a token
-that is not a year, and 0)."""
+reports (with the picture) at a phone's widths, and after each way a
+dialogue ends (a token that is not a year, and 0); the accessibility tree
+has the roles and live regions the page relies on, and each answer once."""
 import pytest
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait

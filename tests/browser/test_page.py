@@ -1,15 +1,18 @@
 """The page from disk, as a person uses it: it types a table of lines, by
 Enter or by the Send button, and checks after each that the transcript is
 what the console program prints for the same input, each line echoed after
-the prompt it answered, and scrolled to the newest answer; that the end
-disables the field and offers to start again, and that a fresh dialogue
-(even one started by a year typed after a typo ended the last) comes below
-the earlier ones; that a line is cut at 4,095 characters; that Save as text
-and Copy give the whole transcript; that nothing scrolls sideways at 320 and
-390 CSS px; that print shows the whole transcript and no controls; that the
-page loads nothing and its policy forbids any load; and that without
-JavaScript or WebAssembly it says what it needs. Screenshots at 320, 390 and
-1280 px, light and dark."""
+the prompt it answered, and shown down to its newest line, or from its first
+report's heading when the answer is taller than the view; that Send leaves
+the focus in the field; that the end disables the field and Send and offers
+to start again, and that a fresh dialogue (even one started by a year typed
+after a typo ended the last) comes below the earlier ones; that a line is
+cut at 4,095 characters, and a long paste at its last blank before them,
+with a note; that Save as text and Copy give the whole transcript; that
+nothing scrolls sideways at 320 and 390 CSS px; that print shows the whole
+transcript black on white, no controls and the picture on a page of its
+own; that the page loads nothing and its policy forbids any load; and that
+without JavaScript or WebAssembly it says what it needs. Screenshots at 320,
+390 and 1280 px, light and dark."""
 import contextlib
 import json
 import os
