@@ -4,9 +4,9 @@ gzipped in base64 (--module for @ORVANTIDE_WASM_BASE64@ and, when given,
 --calendar-module for @ORVANTIDE_ICS_WASM_BASE64@), the release's --version,
 and a Content-Security-Policy that allows the page's own script and style by
 their hashes and nothing from anywhere. With --site, the page of the
-installable site: it links its icon and adds the script of site.js (or
---site-script), which links the manifest and registers the service worker,
-all from its own origin.
+installable site: it links its icon and adds the script of site.js, beside this
+file, which links the manifest and registers the service worker, all from
+its own origin.
 
     inline_page.py --template page.html --module orvantide.wasm
                    [--calendar-module orvantide-ics.wasm] [--version 1.0.0]
@@ -20,6 +20,7 @@ import pathlib
 
 SITE_LINKS = "<!--@ORVANTIDE_SITE_LINKS@-->"
 WORKER = "/*@ORVANTIDE_WORKER@*/"
+SITE_SCRIPT = pathlib.Path(__file__).with_name("site.js")
 
 
 def encoded(path):
@@ -48,7 +49,6 @@ def main():
     parser.add_argument("--calendar-module")
     parser.add_argument("--version")
     parser.add_argument("--site", action="store_true")
-    parser.add_argument("--site-script", default=str(pathlib.Path(__file__).with_name("site.js")))
     parser.add_argument("--output", required=True)
     options = parser.parse_args()
 
@@ -58,7 +58,7 @@ def main():
         page = page.replace("@ORVANTIDE_ICS_WASM_BASE64@", encoded(options.calendar_module))
     if options.site:
         page = page.replace(SITE_LINKS, '<link rel="apple-touch-icon" href="apple-touch-icon.png">')
-        page = page.replace(WORKER, pathlib.Path(options.site_script).read_text().rstrip("\n"))
+        page = page.replace(WORKER, SITE_SCRIPT.read_text().rstrip("\n"))
         # connect-src 'self': nothing of the page's own fetches, but search
         # engines' audits (Lighthouse's SEO) read the site's robots.txt from
         # within the page.

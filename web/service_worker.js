@@ -44,8 +44,8 @@ self.addEventListener("fetch", (event) => {
     url.search = "";
     url.hash = "";
     if (!OWN.has(url.href)) return;
+    if (event.request.mode === "navigate") event.waitUntil(caches.open(CACHE).then(refill).catch(() => {}));
     event.respondWith(caches.open(CACHE).then(async (cache) => {
-        if (event.request.mode === "navigate") event.waitUntil(refill(cache).catch(() => {}));
         const kept = await cache.match(url.href);
         if (kept) return kept;
         const response = await fetch(fresh(url.href));
