@@ -151,6 +151,18 @@ static_assert(FIRST_SKIPPED_DAY == 577738 && LAST_SKIPPED_DAY == FIRST_SKIPPED_D
     return day >= 1 && day <= length && !skipped;
 }
 
+// The number of days elapsed since 1 January of year 1, which is day 1: the
+// running count less the ten days the reform skipped, so that Thursday
+// 4 October 1582 and Friday 15 October 1582 are consecutive. Distances
+// between days are then distances in time, across the reform too.
+// Preconditions: 1 <= year <= 99999, is_civil_date(year, month, day).
+[[nodiscard]] constexpr int day_number(int year, int month, int day) noexcept {
+    const int n = running_day_number(year, month, day);
+    return n > detail::LAST_SKIPPED_DAY
+               ? n - (detail::LAST_SKIPPED_DAY - detail::FIRST_SKIPPED_DAY + 1)
+               : n;
+}
+
 // The weekday of `year` `month` `day`: 0 = Sunday .. 6 = Saturday. True
 // Julian weekdays up to 4 October 1582 and true Gregorian weekdays from
 // 15 October 1582 on; the ten days 5..14 October 1582 that the reform
@@ -179,6 +191,7 @@ static_assert(month_day_of(2008, 60) == month_day{2, 29} &&
 static_assert(is_leap_year(1500) && !is_leap_year(1700) && days_in_year(2000) == 366);
 static_assert(is_civil_date(1582, 10, 4) && !is_civil_date(1582, 10, 5) &&
               !is_civil_date(1582, 10, 14) && is_civil_date(1582, 10, 15));
+static_assert(day_number(1582, 10, 15) == day_number(1582, 10, 4) + 1 && day_number(1, 1, 1) == 1);
 static_assert(is_civil_date(1500, 2, 29) && !is_civil_date(1700, 2, 29) &&
               !is_civil_date(2001, 4, 31));
 

@@ -4,6 +4,7 @@
 
 #include "calendar/easter.hpp"
 #include "feasts/feast_table.hpp"
+#include "feasts/feasts.hpp"
 #include "io/buffered_text.hpp"
 
 #include <array>
@@ -81,9 +82,8 @@ struct file_years {
 void put_calendar_start(io::text_output& out, std::string_view version,
                         const file_years& years) noexcept;
 
-// Which day the Ascension's event is on: the report's Thursday, or the
-// Sunday after, where most dioceses keep it.
-enum class ascension_day { thursday, sunday };
+// Which day the Ascension's event is on.
+using orvantide::ascension_day;
 
 // The text of each row's event with its year, date and letter left open,
 // written once for all the years of a file: an event is then a copy and

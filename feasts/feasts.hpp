@@ -83,6 +83,10 @@ constexpr char liturgical_letter(int year) noexcept {
     return computed;
 }
 
+// Which day the Ascension is kept on: the report's Thursday, or the Sunday
+// after, where most dioceses keep it.
+enum class ascension_day { thursday, sunday };
+
 // The Ascension as most dioceses of the United States now keep it: moved
 // from the fortieth day, a Thursday, to the Sunday after (Easter + 42). Some
 // provinces keep the Thursday, which is the report's row.
