@@ -213,7 +213,12 @@ static_assert(is_civil_date(1500, 2, 29) && !is_civil_date(1700, 2, 29) &&
             static_cast<int>(day_of_march_year - (153 * march_month + 2) / 5 + 1)};
 }
 
+// The last second of 9999 in the Unix count, the latest time whose date has
+// four digits.
+inline constexpr long long LAST_UNIX_SECOND_OF_9999 = 253402300799;
+
 static_assert(date_of_unix_day(0) == year_month_day{1970, 1, 1});
+static_assert(date_of_unix_day(LAST_UNIX_SECOND_OF_9999 / 86400) == year_month_day{9999, 12, 31});
 static_assert(date_of_unix_day(2932896) == year_month_day{9999, 12, 31});
 
 } // namespace orvantide

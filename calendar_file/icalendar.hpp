@@ -62,7 +62,7 @@ struct time_stamp {
 };
 
 // The latest second a time stamp can show: the end of 9999.
-inline constexpr long long LAST_TIME_STAMP = 253402300799;
+inline constexpr long long LAST_TIME_STAMP = LAST_UNIX_SECOND_OF_9999;
 
 // The time stamp of `seconds` since 1 January 1970, 00:00 UTC.
 // Precondition: 0 <= seconds <= LAST_TIME_STAMP.

@@ -9,6 +9,11 @@
 namespace orvantide::calendar_file {
 namespace {
 
+using io::after;
+using io::is_option;
+using io::parse_number;
+using io::put_text_lines;
+
 constexpr std::string_view PROGRAM = "orvantide-ics";
 
 // The help, around the range of years, which comes from the constants.
@@ -45,64 +50,31 @@ void put_year_range(io::text_output& out) noexcept {
     io::commit(out, io::put_decimal(at, LAST_YEAR, 1));
 }
 
-// What a bad argument says after it.
-constexpr std::string_view SEE_HELP = " (see orvantide-ics --help)\n";
-
-// Tells in one line what is wrong with `quoted`, which is shown as it was
-// given, shortened, with any byte that is not printable ASCII as '?', so
-// that the message stays one line of text.
+// Tells in one line what is wrong with `quoted`; with `year_range`, the
+// range of years follows.
 void report_bad(io::byte_sink diagnostics, std::string_view before, std::string_view quoted,
-                std::string_view after, bool year_range = false) noexcept {
-    // Room for the longest message: the texts, a quoted argument cut short
-    // and the range, many times over.
-    constexpr std::size_t MAX_MESSAGE_SIZE = 512;
-    char line[MAX_MESSAGE_SIZE];
-    io::text_output message = io::text_output_on(diagnostics, line, sizeof line);
-    io::put_text(message, PROGRAM);
-    io::put_text(message, ": ");
-    io::put_text(message, before);
-    constexpr std::size_t LONGEST_QUOTED = 64;
-    char shown[LONGEST_QUOTED];
-    const std::size_t size = quoted.size() < LONGEST_QUOTED ? quoted.size() : LONGEST_QUOTED;
-    for (std::size_t i = 0; i < size; ++i) {
-        const auto byte = static_cast<unsigned char>(quoted[i]);
-        shown[i] = byte >= 0x20 && byte < 0x7F ? quoted[i] : '?';
+                std::string_view after_quoted, bool year_range = false) noexcept {
+    if (!year_range) {
+        io::report_bad(diagnostics, PROGRAM, before, quoted, after_quoted);
+        return;
     }
-    io::put_text(message, {shown, size});
-    if (quoted.size() > LONGEST_QUOTED) {
-        io::put_text(message, "...");
-    }
-    io::put_text(message, after);
-    if (year_range) {
-        put_year_range(message);
-    }
-    io::put_text(message, SEE_HELP);
-    io::flush(message);
+    constexpr std::size_t LONGEST_AFTER = 64;
+    constexpr std::string_view TO = " to ";
+    char text[LONGEST_AFTER + TO.size() + 2 * io::MAX_DECIMAL_SIZE];
+    const std::string_view kept = after_quoted.substr(0, LONGEST_AFTER);
+    char* end = std::copy(kept.begin(), kept.end(), text);
+    end = io::put_decimal(end, FIRST_YEAR, 1);
+    end = std::copy(TO.begin(), TO.end(), end);
+    end = io::put_decimal(end, LAST_YEAR, 1);
+    io::report_bad(diagnostics, PROGRAM, before, quoted,
+                   {text, static_cast<std::size_t>(end - text)});
 }
 
-// A number of ASCII digits only, its value capped at `cap + 1` so that no
-// length of digits overflows. Returns false for anything else.
-bool parse_number(std::string_view text, long long cap, long long& value) noexcept {
-    if (text.empty()) {
-        return false;
-    }
-    value = 0;
-    for (const char c : text) {
-        if (!io::is_digit(c)) {
-            return false;
-        }
-        value = value * 10 + (c - '0');
-        if (value > cap) {
-            value = cap + 1;
-        }
-    }
-    return true;
-}
-
-// What follows position `at` of `text` (at < its size), without the range
-// check of substr, which would pull in the C++ runtime's exception.
-constexpr std::string_view after(std::string_view text, std::size_t at) noexcept {
-    return {text.data() + at + 1, text.size() - at - 1};
+// Writes `text` to `output` and closes it; the exit status.
+int write_and_close(io::text_output& out, std::string_view text,
+                    io::byte_sink diagnostics) noexcept {
+    io::put_text(out, text);
+    return io::close_output(out, diagnostics, PROGRAM);
 }
 
 constexpr bool in_range(long long year) noexcept {
@@ -141,44 +113,15 @@ bool add_years(std::string_view argument, ics_buffers& buffers,
     return true;
 }
 
-// Appends `text`, its line feeds as CR LF when `crlf`: the help and the
-// version are text, which a Windows console and its files want so, where
-// the calendar file on the same stream is bytes of its own form.
-void put_text_lines(io::text_output& out, std::string_view text, bool crlf) noexcept {
-    for (std::size_t line_end; crlf && (line_end = text.find('\n')) != std::string_view::npos;) {
-        io::put_text(out, {text.data(), line_end});
-        io::put_text(out, "\r\n");
-        text = after(text, line_end);
-    }
-    io::put_text(out, text);
-}
-
-// Writes `text` to `output` and closes it; the exit status.
-int write_and_close(io::text_output& out, std::string_view text,
-                    io::byte_sink diagnostics) noexcept {
-    io::put_text(out, text);
-    if (!io::flush_and_close(out)) {
-        io::report_failure(diagnostics, PROGRAM, "write", out.sink.name, out.error);
-        return 1;
-    }
-    return 0;
-}
-
 // The options that take a value, as --NAME=VALUE or --NAME VALUE.
 constexpr std::string_view NEXT = "--next";
-constexpr std::string_view ASCENSION = "--ascension";
+constexpr std::string_view ASCENSION = io::ASCENSION_OPTION;
 constexpr long long MOST_NEXT_YEARS = 100;
-
-// Whether `word` is an option rather than a year: a lone "-" is not.
-constexpr bool is_option(std::string_view word) noexcept {
-    return word.size() >= 2 && word[0] == '-';
-}
 
 // The option with a value that `word` names, or {} for none.
 constexpr std::string_view valued_option(std::string_view word) noexcept {
     for (const std::string_view name : {NEXT, ASCENSION}) {
-        if (word == name || (word.size() > name.size() && word.substr(0, name.size()) == name &&
-                             word[name.size()] == '=')) {
+        if (io::names_option(word, name)) {
             return name;
         }
     }
@@ -197,33 +140,24 @@ struct settings {
 bool read_option(std::string_view name, std::string_view word,
                  std::span<const char* const> arguments, std::size_t& index, settings& chosen,
                  io::byte_sink diagnostics) noexcept {
-    const bool joined = word.size() > name.size();
-    const bool given = joined || index + 1 < arguments.size();
-    const std::string_view value = joined  ? after(word, name.size())
-                                   : given ? arguments[++index]
-                                           : std::string_view{};
-    if (name == NEXT) {
-        if (!given) {
-            report_bad(diagnostics, "--next needs a number of years from 0 to 100", {}, "");
+    if (name == ASCENSION) {
+        bool on_sunday = false;
+        if (!io::read_ascension(diagnostics, PROGRAM, word, arguments, index, on_sunday)) {
             return false;
         }
-        if (!parse_number(value, MOST_NEXT_YEARS, chosen.next) || chosen.next > MOST_NEXT_YEARS) {
-            report_bad(diagnostics, "'", value,
-                       "' is not a number of years from 0 to 100 for --next");
-            return false;
-        }
+        chosen.ascension = on_sunday ? ascension_day::sunday : ascension_day::thursday;
         return true;
     }
-    if (given && (value == "thursday" || value == "sunday")) {
-        chosen.ascension = value == "sunday" ? ascension_day::sunday : ascension_day::thursday;
-        return true;
+    std::string_view value;
+    if (!io::option_value(name, word, arguments, index, value)) {
+        report_bad(diagnostics, "--next needs a number of years from 0 to 100", {}, "");
+        return false;
     }
-    if (!given) {
-        report_bad(diagnostics, "--ascension needs thursday or sunday", {}, "");
-    } else {
-        report_bad(diagnostics, "'", value, "' is not thursday or sunday for --ascension");
+    if (!parse_number(value, MOST_NEXT_YEARS, chosen.next) || chosen.next > MOST_NEXT_YEARS) {
+        report_bad(diagnostics, "'", value, "' is not a number of years from 0 to 100 for --next");
+        return false;
     }
-    return false;
+    return true;
 }
 
 // The years a file of `years` holds.

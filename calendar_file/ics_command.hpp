@@ -4,12 +4,15 @@
 
 #include "calendar_file/icalendar.hpp"
 #include "io/byte_streams.hpp"
+#include "io/command_line.hpp"
 
 #include <array>
 #include <span>
 #include <string_view>
 
 namespace orvantide::calendar_file {
+
+using io::arguments_after_name;
 
 // The command's buffers, owned by whoever runs it (the entry keeps them in
 // static storage): the output in blocks of what a pipe holds, the years
@@ -31,16 +34,6 @@ struct ics_invocation {
     long long release_time;                 // of the release, seconds since 1970, UTC
     bool crlf_text;                         // --help and --version end lines in CR LF
 };
-
-// The arguments after the command's own name, from `main`'s: none when the
-// command was started without even its name (argc 0, which POSIX allows).
-[[nodiscard]] inline std::span<const char* const>
-arguments_after_name(int argc, const char* const* argv) noexcept {
-    if (argc < 1 || argv == nullptr) {
-        return {};
-    }
-    return {argv + 1, static_cast<std::size_t>(argc - 1)};
-}
 
 // Runs the command: writes the calendar of the years in the arguments to
 // `output` (or the help or version asked for) and closes it. Returns the

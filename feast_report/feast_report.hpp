@@ -15,9 +15,6 @@ namespace orvantide {
 inline constexpr std::array<std::string_view, 12> MONTH_ABBREVIATIONS{
     "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-inline constexpr std::array<std::string_view, 7> WEEKDAY_NAMES{
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-
 namespace report_text {
 
 // The fixed texts of a report, in the order they are printed.

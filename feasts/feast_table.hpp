@@ -60,6 +60,10 @@ inline constexpr std::array<std::string_view, FEAST_COUNT> FEAST_NAMES{
     "Holy Family",
 };
 
+// The weekdays' names, by weekday number (0 = Sunday).
+inline constexpr std::array<std::string_view, 7> WEEKDAY_NAMES{
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
 // The rows that hang on Easter, each a fixed number of days from it.
 struct easter_cycle_feast {
     feast_row row;

@@ -1,0 +1,262 @@
+#include "day_report/day_command.hpp"
+
+#include "day_report/day_text.hpp"
+#include "feasts/liturgical_day.hpp"
+#include "io/buffered_text.hpp"
+#include "io/characters.hpp"
+#include "io/command_line.hpp"
+
+namespace orvantide::day_command {
+namespace {
+
+using io::after;
+using io::is_option;
+
+constexpr std::string_view PROGRAM = "orvantide-day";
+
+constexpr std::string_view HELP =
+    "Usage: orvantide-day [OPTION]... [DATE|YEAR]...\n"
+    "Tells each day's place in the liturgical year as kept in the United States:\n"
+    "its season and week, its Sunday's name, the colour of its Mass, the cycles\n"
+    "of its readings and the movable feasts on it. Saints' days are not computed.\n"
+    "\n"
+    "DATE is YYYY-MM-DD (2027-03-07, 0005-03-07, 10000-01-01); YEAR is YYYY, for\n"
+    "each of its days. Years run from 0001 to 99999. With neither it tells today:\n"
+    "the local date, or the UTC date of SOURCE_DATE_EPOCH (whole seconds since\n"
+    "1970) when that is set.\n"
+    "\n"
+    "  --json            one JSON object a line instead of text\n"
+    "  --ascension=WHEN  the Ascension on thursday, as the feasts' report has it,\n"
+    "                    or on sunday, where most dioceses keep it\n"
+    "  --help            show this help and exit\n"
+    "  --version         show the version and exit\n"
+    "An option given twice counts as given last.\n"
+    "\n"
+    "Exit status: 0 when every day is written, 1 when the output cannot be\n"
+    "written or the clock is outside 1970 to 9999, 2 for bad arguments.\n"
+    "\n"
+    "Examples: orvantide-day 2027-03-07\n"
+    "          orvantide-day --json 2027 > 2027.jsonl\n";
+
+// The options besides --help and --version.
+struct settings {
+    bool json = false;
+    ascension_day ascension = ascension_day::thursday;
+};
+
+// A date or a whole year, as an argument gives it.
+struct asked {
+    year_month_day date; // month and day 0 for the whole year
+};
+
+// Reads a year written as the output writes it: four digits, or five past
+// 9999. Returns 0 for anything else.
+constexpr int parse_year(std::string_view text) noexcept {
+    if (text.size() != 4 && text.size() != 5) {
+        return 0;
+    }
+    int year = 0;
+    for (const char c : text) {
+        if (!io::is_digit(c)) {
+            return 0;
+        }
+        year = year * 10 + (c - '0');
+    }
+    return text.size() == 5 && year <= 9999 ? 0 : year;
+}
+
+constexpr int parse_two_digits(std::string_view text) noexcept {
+    return text.size() == 2 && io::is_digit(text[0]) && io::is_digit(text[1])
+               ? (text[0] - '0') * 10 + (text[1] - '0')
+               : 0;
+}
+
+// Reads DATE or YEAR; says what is wrong and returns false for anything else.
+bool parse_asked(std::string_view word, asked& result, io::byte_sink diagnostics) noexcept {
+    const std::size_t dash = word.find('-');
+    const std::string_view year_text = word.substr(0, dash);
+    const int year = parse_year(year_text);
+    if (dash == std::string_view::npos) {
+        if (year < FIRST_FEAST_YEAR || year > LAST_FEAST_YEAR) {
+            io::report_bad(diagnostics, PROGRAM, "'", word,
+                           "' is not a date YYYY-MM-DD or a year YYYY from 0001 to 99999");
+            return false;
+        }
+        result.date = {year, 0, 0};
+        return true;
+    }
+    const std::string_view rest = after(word, dash);
+    const std::size_t second = rest.find('-');
+    const int month = second == 2 ? parse_two_digits(rest.substr(0, 2)) : 0;
+    const int day = second == 2 ? parse_two_digits(after(rest, 2)) : 0;
+    if (year < FIRST_FEAST_YEAR || year > LAST_FEAST_YEAR || month < 1 || month > 12 ||
+        rest.size() != 5) {
+        io::report_bad(diagnostics, PROGRAM, "'", word,
+                       "' is not a date YYYY-MM-DD or a year YYYY from 0001 to 99999");
+        return false;
+    }
+    if (!is_civil_date(year, month, day)) {
+        io::report_bad(diagnostics, PROGRAM, "'", word, "' is not a day of the calendar");
+        return false;
+    }
+    result.date = {year, month, day};
+    return true;
+}
+
+// Writes one day, after an empty line from the second day of a text on, and
+// the note on 1583..1752 before the first day of those years.
+struct writer {
+    io::text_output& out;
+    const settings& chosen;
+    bool first = true;
+    bool noted = false;
+
+    void put(const feast_year& computed, int month, int day) noexcept {
+        const liturgical_day today = day_of(computed, month, day, chosen.ascension);
+        if (chosen.json) {
+            day_text::put_day_json(out, today);
+            return;
+        }
+        if (!first) {
+            io::put_text(out, "\n");
+        }
+        first = false;
+        if (!noted && day_text::has_unnamed_sundays(today)) {
+            io::put_text(out, day_text::UNNAMED_SUNDAYS_NOTE);
+            io::put_text(out, "\n");
+            noted = true;
+        }
+        day_text::put_day_text(out, today);
+    }
+
+    void put(const asked& what) noexcept {
+        const feast_year computed = feasts_of(what.date.year);
+        if (what.date.month != 0) {
+            put(computed, what.date.month, what.date.day);
+            return;
+        }
+        for (int month = 1; month <= 12 && out.error == 0; ++month) {
+            for (int day = 1; day <= 31; ++day) {
+                if (is_civil_date(what.date.year, month, day)) {
+                    put(computed, month, day);
+                }
+            }
+        }
+    }
+};
+
+// Today's date: that of SOURCE_DATE_EPOCH in UTC when set, else the local
+// date of the clock. Returns the exit status when it cannot tell, else -1.
+int today(const day_invocation& invocation, year_month_day& date,
+          io::byte_sink diagnostics) noexcept {
+    constexpr long long DAY = 86400;
+    if (invocation.source_date_epoch != nullptr) {
+        const std::string_view epoch = invocation.source_date_epoch;
+        long long seconds = 0;
+        if (!io::parse_number(epoch, LAST_UNIX_SECOND_OF_9999, seconds) ||
+            seconds > LAST_UNIX_SECOND_OF_9999) {
+            io::report_bad(diagnostics, PROGRAM, "SOURCE_DATE_EPOCH '", epoch,
+                           "' is not a whole number of seconds from 1970 to 9999");
+            return 2;
+        }
+        date = date_of_unix_day(seconds / DAY);
+        return -1;
+    }
+    // A clock before 1970 or past 9999 is wrong, and any date taken from it
+    // would be some other day.
+    if (invocation.now < 0 || invocation.now > LAST_UNIX_SECOND_OF_9999) {
+        io::report_bad(diagnostics, PROGRAM,
+                       "the clock is out of range, not a time from 1970 to 9999; set "
+                       "SOURCE_DATE_EPOCH to the day's seconds since 1970",
+                       {}, "");
+        return 1;
+    }
+    const year_month_day local = invocation.local_today;
+    const bool known = local.year >= FIRST_FEAST_YEAR && local.year <= LAST_FEAST_YEAR &&
+                       local.month >= 1 && local.month <= 12 &&
+                       is_civil_date(local.year, local.month, local.day);
+    date = known ? local : date_of_unix_day(invocation.now / DAY);
+    return -1;
+}
+
+} // namespace
+
+int run_day_command(const day_invocation& invocation, io::byte_sink output,
+                    io::byte_sink diagnostics, day_buffers& buffers) noexcept {
+    io::text_output out = io::text_output_on(output, buffers.output.data(),
+                                             static_cast<std::ptrdiff_t>(buffers.output.size()));
+    const std::span<const char* const> arguments = invocation.arguments;
+
+    // The options first, wherever they stand, as far as a lone "--"; the
+    // first of them that fails or asks for help or the version decides.
+    settings chosen;
+    bool options_end = false;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view word = arguments[index];
+        if (options_end || !is_option(word)) {
+            continue;
+        }
+        if (word == "--") {
+            options_end = true;
+        } else if (word == "--help") {
+            io::put_text(out, HELP);
+            return io::close_output(out, diagnostics, PROGRAM);
+        } else if (word == "--version") {
+            io::put_text(out, PROGRAM);
+            io::put_text(out, " ");
+            io::put_text(out, invocation.version.substr(0, 64));
+            io::put_text(out, "\n");
+            return io::close_output(out, diagnostics, PROGRAM);
+        } else if (word == "--json") {
+            chosen.json = true;
+        } else if (io::names_option(word, io::ASCENSION_OPTION)) {
+            bool on_sunday = false;
+            if (!io::read_ascension(diagnostics, PROGRAM, word, arguments, index, on_sunday)) {
+                return 2;
+            }
+            chosen.ascension = on_sunday ? ascension_day::sunday : ascension_day::thursday;
+        } else {
+            io::report_bad(diagnostics, PROGRAM, "unknown option '", word, "'");
+            return 2;
+        }
+    }
+
+    // Then every date is checked before anything is written, so that a bad
+    // one leaves the output empty; then they are written in the order given.
+    // `pass` 0 checks, 1 writes.
+    writer days{out, chosen};
+    bool any = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        options_end = false;
+        for (std::size_t index = 0; index < arguments.size() && out.error == 0; ++index) {
+            const std::string_view word = arguments[index];
+            if (!options_end && word == "--") {
+                options_end = true;
+                continue;
+            }
+            if (!options_end && is_option(word)) {
+                index += word == io::ASCENSION_OPTION ? 1 : 0;
+                continue;
+            }
+            asked what{};
+            if (!parse_asked(word, what, diagnostics)) {
+                return 2;
+            }
+            any = true;
+            if (pass == 1) {
+                days.put(what);
+            }
+        }
+        if (!any) {
+            year_month_day date{};
+            if (const int status = today(invocation, date, diagnostics); status >= 0) {
+                return status;
+            }
+            days.put(asked{date});
+            break;
+        }
+    }
+    return io::close_output(out, diagnostics, PROGRAM);
+}
+
+} // namespace orvantide::day_command

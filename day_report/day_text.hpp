@@ -1,0 +1,60 @@
+// A liturgical day as text for a person (a few lines) and as one line of
+// JSON for a program.
+#pragma once
+
+#include "feasts/liturgical_day.hpp"
+#include "io/buffered_text.hpp"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace orvantide::day_text {
+
+// The names a program reads: the JSON's values of the season and colour.
+inline constexpr std::array<std::string_view, 6> SEASON_KEYS{"advent", "christmas", "ordinary",
+                                                             "lent",   "triduum",   "easter"};
+inline constexpr std::array<std::string_view, 6> COLOR_KEYS{"",      "violet", "white",
+                                                            "green", "red",    "rose"};
+
+// The names a person reads.
+inline constexpr std::array<std::string_view, 6> SEASON_NAMES{
+    "Advent", "Christmas Time", "Ordinary Time", "Lent", "Paschal Triduum", "Easter Time"};
+
+[[nodiscard]] constexpr std::string_view season_key(liturgical_season season) noexcept {
+    return SEASON_KEYS[static_cast<std::size_t>(season)];
+}
+[[nodiscard]] constexpr std::string_view color_key(liturgical_color color) noexcept {
+    return COLOR_KEYS[static_cast<std::size_t>(color)];
+}
+
+// Why the days of 1583..1752 have no week and no Sunday's name, said once
+// before the first of them in a text.
+inline constexpr std::string_view UNNAMED_SUNDAYS_NOTE =
+    "From 1583 to 1752 the feasts' Easter is the Julian computus's date laid on\n"
+    "the Gregorian calendar, which is not a Sunday: the days of those years have\n"
+    "no week and no Sunday's name.\n";
+
+// Whether `day` is one of those.
+[[nodiscard]] constexpr bool has_unnamed_sundays(const liturgical_day& day) noexcept {
+    return day.date.year > 1582 && day.date.year <= LAST_JULIAN_EASTER_YEAR;
+}
+
+// The room one day needs in the output buffer, as text or as JSON.
+inline constexpr std::ptrdiff_t MAX_DAY_SIZE = 2048;
+
+// A date as the commands read and write it: the year in four digits (five
+// past 9999), then two-digit month and day: "0005-03-07".
+char* put_date(char* at, const year_month_day& date) noexcept;
+
+// Appends `day` as a person reads it: the date and weekday; the Sunday's
+// name, or the season and week; the colour; the reading cycles (from 1968
+// on); the feasts (when there are any). Each line ends in a line end.
+void put_day_text(io::text_output& out, const liturgical_day& day) noexcept;
+
+// Appends `day` as one JSON object and a line end, with the keys date,
+// weekday, season, week, sunday, color, sunday_cycle, weekday_cycle and
+// feasts, null where the day has none.
+void put_day_json(io::text_output& out, const liturgical_day& day) noexcept;
+
+} // namespace orvantide::day_text

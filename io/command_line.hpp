@@ -1,0 +1,76 @@
+// What every command shares in reading its arguments and telling what is
+// wrong with them: one line on its diagnostics, with the argument quoted as
+// given and made safe to show.
+#pragma once
+
+#include "io/buffered_text.hpp"
+
+#include <span>
+#include <string_view>
+
+namespace orvantide::io {
+
+// The arguments after the command's own name, from `main`'s: none when the
+// command was started without even its name (argc 0, which POSIX allows).
+[[nodiscard]] inline std::span<const char* const>
+arguments_after_name(int argc, const char* const* argv) noexcept {
+    if (argc < 1 || argv == nullptr) {
+        return {};
+    }
+    return {argv + 1, static_cast<std::size_t>(argc - 1)};
+}
+
+// What follows position `at` of `text` (at < its size), without the range
+// check of substr, which would pull in the C++ runtime's exception.
+[[nodiscard]] constexpr std::string_view after(std::string_view text, std::size_t at) noexcept {
+    return {text.data() + at + 1, text.size() - at - 1};
+}
+
+// Whether `word` is an option rather than an operand: a lone "-" is not.
+[[nodiscard]] constexpr bool is_option(std::string_view word) noexcept {
+    return word.size() >= 2 && word[0] == '-';
+}
+
+// Whether `word` is the option `name` alone (--NAME) or with its value
+// joined (--NAME=VALUE).
+[[nodiscard]] constexpr bool names_option(std::string_view word, std::string_view name) noexcept {
+    return word == name || (word.size() > name.size() && word.substr(0, name.size()) == name &&
+                            word[name.size()] == '=');
+}
+
+// The value of the option `name` that `word` names: joined to it, or the
+// argument after it, at `index` + 1, which it then takes. Returns false when
+// there is none.
+bool option_value(std::string_view name, std::string_view word,
+                  std::span<const char* const> arguments, std::size_t& index,
+                  std::string_view& value) noexcept;
+
+// --ascension=WHEN (or --ascension WHEN), `word` naming it as for
+// option_value: sets `on_sunday` for "sunday", clears it for "thursday";
+// says what is wrong and returns false for any other value or none.
+bool read_ascension(byte_sink diagnostics, std::string_view program, std::string_view word,
+                    std::span<const char* const> arguments, std::size_t& index,
+                    bool& on_sunday) noexcept;
+inline constexpr std::string_view ASCENSION_OPTION = "--ascension";
+
+// A number of ASCII digits only, its value capped at `cap + 1` so that no
+// length of digits overflows. Returns false for anything else.
+[[nodiscard]] bool parse_number(std::string_view text, long long cap, long long& value) noexcept;
+
+// Tells in one line on `diagnostics`: "PROGRAM: BEFORE'QUOTED'AFTER (see
+// PROGRAM --help)", the quotes being the caller's. `quoted` is shown as it
+// was given, shortened, with any byte that is not printable ASCII as '?', so
+// that the message stays one line of text.
+void report_bad(byte_sink diagnostics, std::string_view program, std::string_view before,
+                std::string_view quoted, std::string_view after) noexcept;
+
+// Appends `text`, its line feeds as CR LF when `crlf`: help and version are
+// text, which a Windows console and its files want so.
+void put_text_lines(text_output& out, std::string_view text, bool crlf) noexcept;
+
+// Flushes and closes `out`; a failure is told on `diagnostics`. Returns the
+// exit status: 0, or 1 when the output could not be written.
+[[nodiscard]] int close_output(text_output& out, byte_sink diagnostics,
+                               std::string_view program) noexcept;
+
+} // namespace orvantide::io

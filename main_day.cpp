@@ -1,0 +1,52 @@
+// orvantide-day: each day's place in the liturgical year.
+#include "day_report/day_command.hpp"
+#include "io/command_line.hpp"
+#include "platform/console_window.hpp"
+#include "platform/standard_streams.hpp"
+#include "platform/utf8_arguments.hpp"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+// The date of `now` in the local time zone, as the C library knows it (UTC
+// where it knows none, as under WASI); {0, 0, 0} when it cannot tell.
+orvantide::year_month_day local_date(std::time_t now) {
+    const std::tm* local = std::localtime(&now);
+    if (local == nullptr) {
+        return {0, 0, 0};
+    }
+    return {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday};
+}
+
+int run(std::span<const char* const> arguments, const char* source_date_epoch) {
+    using namespace orvantide;
+    // Off the stack, so that the program runs in the smallest of stacks.
+    static day_command::day_buffers buffers;
+    const std::time_t now = std::time(nullptr);
+    const day_command::day_invocation invocation{
+        arguments,       source_date_epoch, static_cast<long long>(now),
+        local_date(now), ORVANTIDE_VERSION,
+    };
+    // All of it is text: a Windows text stream ends its lines in CR LF.
+    const int status = run_day_command(invocation, platform::standard_output(),
+                                       platform::standard_error(), buffers);
+    platform::hold_window_if_its_own();
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+#if defined(_WIN32)
+    // Windows hands the arguments and the environment over as UTF-16: the
+    // ANSI ones in argv and getenv have been through its code page.
+    static_cast<void>(argc);
+    static_cast<void>(argv);
+    using namespace orvantide::platform;
+    return run(utf8_arguments(), utf8_environment(L"SOURCE_DATE_EPOCH"));
+#else
+    return run(orvantide::io::arguments_after_name(argc, argv), std::getenv("SOURCE_DATE_EPOCH"));
+#endif
+}

@@ -1,0 +1,220 @@
+// orvantide-day, run as a user or a script runs it: arguments in, exact
+// bytes, messages and exit status out. Its JSON is checked against the
+// library's days over a table of years, written here from the documented
+// keys; its text against the documented lines.
+#include "feasts/liturgical_day.hpp"
+#include "program_expectations.hpp"
+#include "run_program.hpp"
+#include "text_difference.hpp"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace orvantide {
+namespace {
+
+using testing::as_written;
+using testing::output_kind;
+using testing::program_result;
+using testing::run_program;
+using testing::same_text;
+
+const std::string PROGRAM = "orvantide-day";
+
+program_result run_day(std::vector<std::string> arguments,
+                       std::vector<std::string> environment = {"SOURCE_DATE_EPOCH"},
+                       output_kind stdout_kind = output_kind::capture) {
+    return run_program({.program = PROGRAM,
+                        .stdout_kind = stdout_kind,
+                        .arguments = std::move(arguments),
+                        .environment = std::move(environment)});
+}
+
+std::string json_string(std::string_view text) {
+    return text.empty() ? "null" : "\"" + std::string(text) + "\"";
+}
+
+std::string date_text(int year, int month, int day) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
+}
+
+// The JSON line of a day of the library's, as the manual page lists its keys.
+std::string json_line(const liturgical_day& day) {
+    static const char* const weekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                           "Thursday", "Friday", "Saturday"};
+    static const char* const seasons[] = {"advent", "christmas", "ordinary",
+                                          "lent",   "triduum",   "easter"};
+    static const char* const colors[] = {"", "violet", "white", "green", "red", "rose"};
+    std::string line = "{\"date\":\"" + date_text(day.date.year, day.date.month, day.date.day) +
+                       "\",\"weekday\":\"" + weekdays[day.weekday] + "\",\"season\":\"" +
+                       seasons[static_cast<int>(day.season)] +
+                       "\",\"week\":" + (day.week == NO_WEEK ? "null" : std::to_string(day.week)) +
+                       ",\"sunday\":" + json_string(day.sunday) +
+                       ",\"color\":" + json_string(colors[static_cast<int>(day.color)]) +
+                       ",\"sunday_cycle\":" +
+                       (day.sunday_cycle ? json_string(std::string(1, day.sunday_cycle)) : "null") +
+                       ",\"weekday_cycle\":" +
+                       (day.weekday_cycle == 1   ? "\"I\""
+                        : day.weekday_cycle == 2 ? "\"II\""
+                                                 : "null") +
+                       ",\"feasts\":[";
+    for (int i = 0; i < day.feast_count; ++i) {
+        line += (i > 0 ? "," : "") + json_string(day.feasts[static_cast<std::size_t>(i)]);
+    }
+    return line + "]}\n";
+}
+
+std::string json_of_year(int year, ascension_day ascension) {
+    std::string text;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= 31; ++day) {
+            if (is_civil_date(year, month, day)) {
+                text += json_line(day_of(year, month, day, ascension));
+            }
+        }
+    }
+    return text;
+}
+
+// The years where the rules change, and a few in between.
+TEST(DayCommand, JsonOfEveryDayOfATableOfYearsAsTheLibraryHasIt) {
+    for (const int year : {1, 4, 1582, 1583, 1600, 1700, 1752, 1753, 1967, 1968, 2008, 2024, 2027,
+                           2038, 9999, 10000, 99999}) {
+        std::string year_text = date_text(year, 1, 1).substr(0, year > 9999 ? 5 : 4);
+        const auto thursday = run_day({"--json", year_text});
+        EXPECT_EQ(thursday.exit_status, 0) << year;
+        EXPECT_EQ(thursday.errors, "") << year;
+        EXPECT_PRED_FORMAT2(same_text, as_written(json_of_year(year, ascension_day::thursday)),
+                            thursday.output)
+            << year;
+    }
+    const auto sunday = run_day({"2027", "--ascension=sunday", "--json"});
+    EXPECT_PRED_FORMAT2(same_text, as_written(json_of_year(2027, ascension_day::sunday)),
+                        sunday.output);
+}
+
+TEST(DayCommand, TextOfDaysAsAPersonReadsThem) {
+    struct case_t {
+        std::vector<std::string> arguments;
+        std::string output;
+    };
+    const std::string note =
+        "From 1583 to 1752 the feasts' Easter is the Julian computus's date laid on\n"
+        "the Gregorian calendar, which is not a Sunday: the days of those years have\n"
+        "no week and no Sunday's name.\n\n";
+    const case_t cases[] = {
+        {{"2027-03-07"},
+         "2027-03-07 Sunday\nFourth Sunday of Lent\nColour: rose\nReadings: Sunday Year B\n"},
+        {{"2027-02-10", "2027-05-17"},
+         "2027-02-10 Wednesday\nLent, after Ash Wednesday\nColour: violet\n"
+         "Readings: Sunday Year B\nFeasts: Ash Wednesday\n\n"
+         "2027-05-17 Monday\nOrdinary Time, week 7\nColour: green\n"
+         "Readings: Sunday Year B, weekday Year I\n"},
+        {{"2025-04-19"},
+         "2025-04-19 Saturday\nPaschal Triduum\nColour: none, no Mass by day\n"
+         "Readings: Sunday Year C\n"},
+        {{"--ascension", "sunday", "2025-06-01"},
+         "2025-06-01 Sunday\nThe Ascension of the Lord\nColour: white\nReadings: Sunday Year C\n"
+         "Feasts: Ascension (Sunday, most dioceses)\n"},
+        {{"0005-03-08"}, "0005-03-08 Sunday\nSecond Sunday of Lent\nColour: violet\n"},
+        {{"1749-03-19", "1749-03-20"},
+         note + "1749-03-19 Wednesday\nLent\nColour: white\nFeasts: St. Joseph; Palm Sunday\n\n"
+                "1749-03-20 Thursday\nLent\nColour: violet\n"},
+        {{"--", "2024-12-25"},
+         "2024-12-25 Wednesday\nChristmas Time\nColour: white\n"
+         "Readings: Sunday Year C\n"},
+        // Today: the date of SOURCE_DATE_EPOCH in UTC, 13 February 2009.
+        {{},
+         "2009-02-13 Friday\nOrdinary Time, week 5\nColour: green\n"
+         "Readings: Sunday Year B, weekday Year I\n"},
+        {{"--json", "--ascension=sunday", "--ascension=thursday", "2025-05-29"},
+         "{\"date\":\"2025-05-29\",\"weekday\":\"Thursday\",\"season\":\"easter\",\"week\":6,"
+         "\"sunday\":null,\"color\":\"white\",\"sunday_cycle\":\"C\",\"weekday_cycle\":null,"
+         "\"feasts\":[\"Ascension Thursday (most dioceses)\"]}\n"},
+    };
+    for (const auto& [arguments, output] : cases) {
+        const std::string what = ::testing::PrintToString(arguments);
+        const auto result = run_day(arguments, {"SOURCE_DATE_EPOCH=1234567890"});
+        EXPECT_EQ(result.runner_failure, "") << what;
+        EXPECT_EQ(result.exit_status, 0) << what;
+        EXPECT_PRED_FORMAT2(same_text, as_written(output), result.output) << what;
+        EXPECT_EQ(result.errors, "") << what;
+    }
+}
+
+TEST(DayCommand, BadArgumentsAreRefusedInOneLine) {
+    struct case_t {
+        std::vector<std::string> arguments;
+        std::string message; // between "orvantide-day: " and " (see ...)"
+        std::string epoch = "SOURCE_DATE_EPOCH";
+    };
+    const std::string not_a_date = "' is not a date YYYY-MM-DD or a year YYYY from 0001 to 99999";
+    const case_t cases[] = {
+        {{"2027-02-30"}, "'2027-02-30' is not a day of the calendar"},
+        {{"1582-10-10"}, "'1582-10-10' is not a day of the calendar"},
+        {{"2027-02-29"}, "'2027-02-29' is not a day of the calendar"},
+        {{"2027-04-00"}, "'2027-04-00' is not a day of the calendar"},
+        {{"0"}, "'0" + not_a_date},
+        {{"0000"}, "'0000" + not_a_date},
+        {{"0000-01-01"}, "'0000-01-01" + not_a_date},
+        {{"100000"}, "'100000" + not_a_date},
+        {{"09999"}, "'09999" + not_a_date},
+        {{"27"}, "'27" + not_a_date},
+        {{"abc"}, "'abc" + not_a_date},
+        {{""}, "'" + not_a_date},
+        {{"2027-3-07"}, "'2027-3-07" + not_a_date},
+        {{"2027-03-7"}, "'2027-03-7" + not_a_date},
+        {{"2027-13-01"}, "'2027-13-01" + not_a_date},
+        {{"2027-03-07x"}, "'2027-03-07x" + not_a_date},
+        {{"2027/03/07"}, "'2027/03/07" + not_a_date},
+        {{"2027-03-07", "2027-02-30"}, "'2027-02-30' is not a day of the calendar"},
+        {{"--", "--json"}, "'--json" + not_a_date},
+        {{"--jsn"}, "unknown option '--jsn'"},
+        {{"-2027"}, "unknown option '-2027'"},
+        {{"--ascension"}, "--ascension needs thursday or sunday"},
+        {{"--ascension=friday", "2027"}, "'friday' is not thursday or sunday for --ascension"},
+        {{},
+         "SOURCE_DATE_EPOCH 'x' is not a whole number of seconds from 1970 to 9999",
+         "SOURCE_DATE_EPOCH=x"},
+    };
+    for (const auto& [arguments, message, epoch] : cases) {
+        const std::string what = ::testing::PrintToString(arguments) + " " + epoch;
+        const auto result = run_day(arguments, {epoch});
+        EXPECT_EQ(result.runner_failure, "") << what;
+        EXPECT_EQ(result.exit_status, 2) << what;
+        EXPECT_EQ(result.output, "") << what;
+        EXPECT_EQ(result.errors,
+                  as_written("orvantide-day: " + message + " (see orvantide-day --help)\n"))
+            << what;
+    }
+}
+
+TEST(DayCommand, HelpAndVersion) {
+    const auto help = run_day({"2027", "--help"});
+    EXPECT_EQ(help.exit_status, 0);
+    EXPECT_TRUE(help.output.starts_with("Usage: orvantide-day [OPTION]... [DATE|YEAR]..."))
+        << help.output;
+    const auto version = run_day({"--version"});
+    EXPECT_EQ(version.exit_status, 0);
+    EXPECT_EQ(version.output, as_written("orvantide-day " ORVANTIDE_VERSION "\n"));
+}
+
+TEST(DayCommandFailures, UnwritableOutputFailsWithAMessage) {
+    for (const auto& [kind, reason] :
+         {std::pair{output_kind::full_device, "No space left on device"},
+          std::pair{output_kind::closed, "Bad file descriptor"}}) {
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{"2027-03-07"}, {"--json", "2027", "2028", "2029"}}) {
+            testing::expect_failure(run_day(arguments, {"SOURCE_DATE_EPOCH"}, kind),
+                                    "orvantide-day: cannot write standard output: ", reason,
+                                    reason + (" " + arguments[0]));
+        }
+    }
+}
+
+} // namespace
+} // namespace orvantide
