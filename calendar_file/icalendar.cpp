@@ -2,6 +2,7 @@
 
 #include "calendar/civil_calendar.hpp"
 #include "feasts/feasts.hpp"
+#include "feasts/liturgical_day.hpp"
 #include "io/decimal.hpp"
 
 #include <algorithm>
@@ -299,6 +300,9 @@ void put_calendar_start(io::text_output& out, std::string_view version,
 
 void prepare_events(event_templates& templates, const event_settings& settings) noexcept {
     templates.ascension = settings.ascension;
+    templates.sundays = settings.sundays;
+    templates.stamp = settings.stamp;
+    templates.last_modified = settings.last_modified;
     const bool on_sunday = settings.ascension == ascension_day::sunday;
     // Each event fits its slot of MAX_EVENT_SIZE bytes (events_fit).
     for (int index = 0; index <= FEAST_COUNT; ++index) {
@@ -340,6 +344,55 @@ void prepare_events(event_templates& templates, const event_settings& settings) 
     }
 }
 
+namespace {
+
+// The Sundays of `computed`'s year that no report row is on: their own
+// events, each with a UID of its date ("2027-sunday-0307"), which is the
+// same whatever the Sunday's name.
+void put_sunday_events(io::text_output& out, const feast_year& computed,
+                       const event_templates& templates) noexcept {
+    constexpr std::string_view YEAR_BEFORE = " (Year ";
+    constexpr std::string_view YEAR_AFTER = ")";
+    const int year = computed.year;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= 31; ++day) {
+            if (!is_civil_date(year, month, day) || weekday_of(year, month, day) != 0) {
+                continue;
+            }
+            const liturgical_day sunday = day_of(computed, month, day, templates.ascension);
+            if (sunday.feast_count > 0 || sunday.sunday.empty()) {
+                continue;
+            }
+            char* at = reserve(out, MAX_EVENT_SIZE);
+            at = put_content_line(at, "BEGIN", EVENT);
+            char uid[YEAR_DIGITS + 8 + MONTH_DIGITS + DAY_DIGITS + UID_DOMAIN.size()];
+            char* end = put(put_digits(uid, year, YEAR_DIGITS), "-sunday-");
+            end =
+                put(put_digits(put_digits(end, month, MONTH_DIGITS), day, DAY_DIGITS), UID_DOMAIN);
+            at = put_content_line(at, "UID", {uid, static_cast<std::size_t>(end - uid)});
+            at = put_content_line(at, "DTSTAMP", templates.stamp.text());
+            at = put_content_line(at, "LAST-MODIFIED", templates.last_modified.text());
+            at = put_content_line(at, "SEQUENCE", SEQUENCE);
+            char date[YEAR_DIGITS + MONTH_DIGITS + DAY_DIGITS];
+            put_digits(put_digits(put_digits(date, year, YEAR_DIGITS), month, MONTH_DIGITS), day,
+                       DAY_DIGITS);
+            at = put_content_line(at, "DTSTART;VALUE=DATE", {date, sizeof date});
+            char name[MAX_VALUE_SIZE];
+            end = put(name, sunday.sunday);
+            if (sunday.sunday_cycle != '\0') {
+                end = put(end, YEAR_BEFORE);
+                *end++ = sunday.sunday_cycle;
+                end = put(end, YEAR_AFTER);
+            }
+            at = put_text_line(at, "SUMMARY", {name, static_cast<std::size_t>(end - name)});
+            at = put_content_line(at, "TRANSP", TRANSPARENT);
+            commit(out, put_content_line(at, "END", EVENT));
+        }
+    }
+}
+
+} // namespace
+
 void put_year_events(io::text_output& out, int year, const event_templates& templates) noexcept {
     const feast_year computed = feasts_of(year);
     char digits[YEAR_DIGITS];
@@ -364,6 +417,9 @@ void put_year_events(io::text_output& out, int year, const event_templates& temp
         }
     }
     commit(out, at);
+    if (templates.sundays) {
+        put_sunday_events(out, computed, templates);
+    }
 }
 
 void put_calendar_end(io::text_output& out) noexcept {

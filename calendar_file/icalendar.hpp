@@ -101,6 +101,9 @@ struct event_templates {
     std::array<event_template, FEAST_COUNT + 1> events;
     std::array<std::array<char, MAX_EVENT_SIZE>, FEAST_COUNT + 1> texts;
     ascension_day ascension;
+    bool sundays;     // each Sunday that no feast's event is on gets one
+    time_stamp stamp; // for those events
+    time_stamp last_modified;
 };
 
 // How the events of a file are written.
@@ -108,12 +111,17 @@ struct event_settings {
     time_stamp stamp;         // DTSTAMP: the time of writing
     time_stamp last_modified; // LAST-MODIFIED: when the rules last changed, the release
     ascension_day ascension;
+    bool sundays = false; // an event for each Sunday that no feast's event is on
 };
 
 // The events of every year of a file.
 void prepare_events(event_templates& templates, const event_settings& settings) noexcept;
 
-// The eighteen events of `year` (FIRST_YEAR..LAST_YEAR), in report order.
+// The eighteen events of `year` (FIRST_YEAR..LAST_YEAR), in report order;
+// when the templates say so, then an event for each Sunday of the year that
+// none of them is on, in date order, named as the Sunday is, with the year
+// of its readings from 1968 on ("Third Sunday of Lent (Year A)"), and with a
+// UID of its date.
 void put_year_events(io::text_output& out, int year, const event_templates& templates) noexcept;
 
 void put_calendar_end(io::text_output& out) noexcept;

@@ -30,6 +30,7 @@ constexpr std::string_view HELP_AFTER_RANGE =
     "  --next N          add this year and the N years after it (N up to 100)\n"
     "  --ascension=WHEN  the Ascension on thursday, as the report has it, or on\n"
     "                    sunday, where most dioceses keep it\n"
+    "  --sundays         add each Sunday no feast is on, named as the Missal has it\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n"
     "\n"
@@ -132,6 +133,7 @@ constexpr std::string_view valued_option(std::string_view word) noexcept {
 struct settings {
     long long next = -1; // --next N: this year and N after; -1 when not given
     ascension_day ascension = ascension_day::thursday;
+    bool sundays = false;
 };
 
 // Reads the value of `name` from `word` (--NAME=VALUE) or from the argument
@@ -209,6 +211,8 @@ int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
             io::put_text(out, invocation.version.substr(0, MAX_VERSION_SIZE));
             put_text_lines(out, "\n", invocation.crlf_text);
             return write_and_close(out, {}, diagnostics);
+        } else if (word == "--sundays") {
+            chosen.sundays = true;
         } else if (const std::string_view name = valued_option(word); !name.empty()) {
             if (!read_option(name, word, arguments, index, chosen, diagnostics)) {
                 return 2;
@@ -272,7 +276,7 @@ int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
 
     prepare_events(buffers.events,
                    {utc_time_stamp(stamp_seconds), utc_time_stamp(clamped(invocation.release_time)),
-                    chosen.ascension});
+                    chosen.ascension, chosen.sundays});
     put_calendar_start(out, invocation.version, years_held(buffers));
     for (int year = FIRST_YEAR; year <= LAST_YEAR && out.error == 0; ++year) {
         if (buffers.years[static_cast<std::size_t>(year - FIRST_YEAR)]) {

@@ -2,6 +2,7 @@
 // bytes, messages and exit status out, against the tests' own account of the
 // calendar file. Its output is the same bytes on every platform; its
 // messages go to a text stream.
+#include "liturgical_reference.hpp"
 #include "program_expectations.hpp"
 #include "reference.hpp"
 #include "run_program.hpp"
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <numeric>
 #include <set>
 #include <sstream>
@@ -59,8 +61,14 @@ std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
 const std::string RELEASED = reference::utc_stamp(ORVANTIDE_RELEASE_EPOCH);
 
 std::string calendar(const std::vector<int>& of, const std::string& stamp = STAMP,
-                     bool ascension_sunday = false) {
-    return reference::calendar_file(of, stamp, VERSION, RELEASED, ascension_sunday);
+                     bool ascension_sunday = false, bool sundays = false) {
+    std::function<std::string(int)> sunday_events;
+    if (sundays) {
+        sunday_events = [&](int year) {
+            return reference::sunday_events(year, stamp, RELEASED, ascension_sunday);
+        };
+    }
+    return reference::calendar_file(of, stamp, VERSION, RELEASED, ascension_sunday, sunday_events);
 }
 
 // What --help prints, as the command itself writes it; checked against the
@@ -174,6 +182,12 @@ TEST(CalendarFileArguments, GoodArgumentsWriteTheirOutput) {
         {{"2027-2028", "--ascension", "sunday"}, calendar(years(2027, 2028), STAMP, true)},
         {{"--ascension=thursday", "2027"}, calendar({2027})},
         {{"--ascension=sunday", "--ascension=thursday", "2027"}, calendar({2027})},
+        // Each Sunday that no feast is on, with the Ascension's Sunday a
+        // feast's once it is kept there; before 1968 without the cycle.
+        {{"--sundays", "2027"}, calendar({2027}, STAMP, false, true)},
+        {{"2027", "--sundays", "--ascension=sunday"}, calendar({2027}, STAMP, true, true)},
+        {{"--sundays", "1753", "1967-1968", "9999"},
+         calendar({1753, 1967, 1968, 9999}, STAMP, false, true)},
         // This year and the next N, this year being SOURCE_DATE_EPOCH's (13
         // February 2009), alone or with other years.
         {{"--next", "0"}, calendar({2009})},
@@ -376,6 +390,32 @@ TEST(CalendarFile, AscensionOnSundayMovesOnlyThatEvent) {
         }
     }
     EXPECT_EQ(differing, 2U * (9999 - 1753 + 1));
+}
+
+// With --sundays, each Sunday of a year is an event once: the feast's on
+// it, or its own, named for the Sunday and the year of its readings.
+TEST(CalendarFile, SundaysNameEachSundayOnce) {
+    const auto result = run_ics({"--sundays", "2027"});
+    ASSERT_EQ(result.exit_status, 0);
+    std::map<std::string, int> events_on;
+    for (std::size_t at = result.output.find("DTSTART;VALUE=DATE:"); at != std::string::npos;
+         at = result.output.find("DTSTART;VALUE=DATE:", at + 1)) {
+        ++events_on[result.output.substr(at + 19, 8)];
+    }
+    using namespace std::chrono;
+    int sundays = 0;
+    for (sys_days day = sys_days{2027y / January / Sunday[1]}; day < sys_days{2028y / 1 / 1};
+         day += days{7}) {
+        const year_month_day date{day};
+        char text[16];
+        std::snprintf(text, sizeof text, "2027%02u%02u", unsigned(date.month()),
+                      unsigned(date.day()));
+        EXPECT_EQ(events_on[text], 1) << text;
+        ++sundays;
+    }
+    EXPECT_EQ(sundays, 52);
+    EXPECT_NE(result.output.find("UID:2027-sunday-0228@orvantide\r\n"), std::string::npos);
+    EXPECT_NE(result.output.find("SUMMARY:Third Sunday of Lent (Year B)\r\n"), std::string::npos);
 }
 
 // Every year a calendar file can hold, against the tests' own reference:

@@ -214,4 +214,33 @@ inline std::vector<day_entry> liturgical_year(int year, bool ascension_sunday) {
     return days;
 }
 
+// The calendar file's events of the Sundays of `year` that no feast is on,
+// in date order, named with the year of their readings from 1968 on.
+inline std::string sunday_events(int year, const std::string& stamp,
+                                 const std::string& last_modified, bool ascension_sunday) {
+    std::string text;
+    char line[128];
+    for (const day_entry& day : liturgical_year(year, ascension_sunday)) {
+        if (day.weekday != 0 || !day.feasts.empty() || day.sunday.empty()) {
+            continue;
+        }
+        std::snprintf(line, sizeof line, "BEGIN:VEVENT\r\nUID:%04d-sunday-%02d%02d@orvantide\r\n",
+                      year, day.month, day.day);
+        text += line;
+        text += "DTSTAMP:" + stamp + "\r\nLAST-MODIFIED:" + last_modified + "\r\nSEQUENCE:0\r\n";
+        std::snprintf(line, sizeof line, "DTSTART;VALUE=DATE:%04d%02d%02d\r\n", year, day.month,
+                      day.day);
+        text += line;
+        std::string name;
+        for (const char c : day.sunday) {
+            name += c == ',' ? std::string("\\,") : std::string(1, c);
+        }
+        if (day.sunday_cycle != '\0') {
+            name += std::string(" (Year ") + day.sunday_cycle + ")";
+        }
+        text += folded("SUMMARY:" + name) + "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
+    }
+    return text;
+}
+
 } // namespace orvantide::reference

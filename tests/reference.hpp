@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -342,10 +343,12 @@ inline std::string folded(const std::string& line) {
 // The calendar file of `years` (ascending, each once, 1753..9999) as the
 // documented format has it, every event stamped `stamp` and last modified
 // `last_modified` ("YYYYMMDDTHHMMSSZ"), the PRODID naming `version`, and the
-// Ascension on the Thursday or, with `ascension_sunday`, on the Sunday after.
+// Ascension on the Thursday or, with `ascension_sunday`, on the Sunday after;
+// after each year's events, what `more_events` gives for it.
 inline std::string calendar_file(const std::vector<int>& years, const std::string& stamp,
                                  const std::string& version, const std::string& last_modified,
-                                 bool ascension_sunday = false) {
+                                 bool ascension_sunday = false,
+                                 const std::function<std::string(int)>& more_events = {}) {
     const int first = years.front();
     const int last = years.back();
     const int count = static_cast<int>(years.size());
@@ -388,6 +391,7 @@ inline std::string calendar_file(const std::vector<int>& years, const std::strin
             }
             text += "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
         }
+        text += more_events ? more_events(year) : "";
     }
     return text + "END:VCALENDAR\r\n";
 }
