@@ -41,7 +41,7 @@ char* put_week(char* at, const liturgical_day& day) noexcept {
 }
 
 constexpr std::string_view weekday_cycle_name(int cycle) noexcept {
-    return cycle == 1 ? "I" : "II";
+    return WEEKDAY_CYCLE_NAMES[static_cast<std::size_t>(cycle)];
 }
 
 // A JSON string of names that need no escape but the two below.

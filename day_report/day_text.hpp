@@ -17,6 +17,9 @@ inline constexpr std::array<std::string_view, 6> SEASON_KEYS{"advent", "christma
 inline constexpr std::array<std::string_view, 6> COLOR_KEYS{"",      "violet", "white",
                                                             "green", "red",    "rose"};
 
+// The weekday cycle's names, by its number (0 for none).
+inline constexpr std::array<std::string_view, 3> WEEKDAY_CYCLE_NAMES{"", "I", "II"};
+
 // The names a person reads.
 inline constexpr std::array<std::string_view, 6> SEASON_NAMES{
     "Advent", "Christmas Time", "Ordinary Time", "Lent", "Paschal Triduum", "Easter Time"};

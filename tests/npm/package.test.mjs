@@ -16,7 +16,7 @@ const source = process.env.ORVANTIDE_SOURCE;
 const unpacked = mkdtempSync(join(tmpdir(), "orvantide-npm-"));
 execFileSync("tar", ["xzf", packed, "-C", unpacked]);
 const folder = join(unpacked, "package");
-const { feastsOf, reportText, calendarFile } = await import(join(folder, "index.js"));
+const { feastsOf, reportText, calendarFile, dayOf, daysOf } = await import(join(folder, "index.js"));
 
 const LAST_YEAR = 99999;
 const MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"];
@@ -90,6 +90,9 @@ test("calendarFile takes the command's arguments and options", () => {
         [[], { next: 10 }, ["--next", "10"]],
         [[1999], { next: 0, ascension: "sunday" }, ["1999", "--next=0", "--ascension=sunday"]],
         [[0o3733], {}, ["2011"]],
+        [[2027], { sundays: true }, ["--sundays", "2027"]],
+        [[2027], { sundays: true, ascension: "sunday" }, ["--sundays", "--ascension=sunday", "2027"]],
+        [[2027], { sundays: false }, ["2027"]],
     ]) {
         assert.equal(calendarFile(years, { ...options, timestamp: STAMP }),
                      command(args, STAMP).output, JSON.stringify([years, options]));
@@ -99,6 +102,50 @@ test("calendarFile takes the command's arguments and options", () => {
     const stamp = /^DTSTAMP:(\d{4})(\d\d)(\d\d)T(\d\d)(\d\d)(\d\d)Z\r$/m.exec(calendarFile([2027]));
     const seconds = Date.UTC(stamp[1], stamp[2] - 1, stamp[3], stamp[4], stamp[5], stamp[6]) / 1000;
     assert.ok(seconds >= before && seconds <= Math.floor(Date.now() / 1000) + 1, stamp[0]);
+});
+
+// orvantide-day --json's lines for the same arguments, keys in camelCase.
+function dayCommand(args) {
+    const output = execFileSync(join(build, "orvantide-day"), ["--json", ...args], big);
+    return output.trimEnd().split("\n").map((line) => {
+        const { sunday_cycle: sundayCycle, weekday_cycle: weekdayCycle, ...rest } = JSON.parse(line);
+        return { ...rest, sundayCycle, weekdayCycle };
+    });
+}
+
+test("daysOf and dayOf are orvantide-day's days, for a table of years", () => {
+    for (const year of [1, 1582, 1600, 1700, 1752, 1753, 1967, 1968, 2008, 2027, 2038, 99999]) {
+        const text = String(year).padStart(4, "0");
+        assert.deepEqual(daysOf(year), dayCommand([text]), `${year}`);
+        assert.deepEqual(daysOf(year, { ascension: "sunday" }),
+                         dayCommand(["--ascension=sunday", text]), `${year} (Sunday)`);
+    }
+    assert.deepEqual(dayOf(2027, 3, 7), dayCommand(["2027-03-07"])[0]);
+    assert.deepEqual(dayOf(2025, 6, 1, { ascension: "sunday" }).sunday, "The Ascension of the Lord");
+    assert.equal(daysOf(1582).length, 355);
+    assert.equal(Object.keys(dayOf(2027, 1, 1)).join(),
+                 "date,weekday,season,week,sunday,color,sundayCycle,weekdayCycle,feasts");
+});
+
+test("dayOf and daysOf refuse what is not a day with the package's errors", () => {
+    for (const [call, kind, message] of [
+        [() => dayOf(2027, 2, 30), RangeError, "2027-2-30 is not a day of the calendar"],
+        [() => dayOf(1582, 10, 10), RangeError, "1582-10-10 is not a day of the calendar"],
+        [() => dayOf(2027, 13, 1), RangeError, "2027-13-1 is not a day of the calendar"],
+        [() => dayOf(0, 1, 1), RangeError, "0 is not a year from 1 to 99999"],
+        [() => daysOf(100000), RangeError, "100000 is not a year from 1 to 99999"],
+        [() => dayOf(2027, "3", 7), TypeError, "the month must be an integer, not 3"],
+        [() => dayOf(2027, 3), TypeError, "the day must be an integer, not undefined"],
+        [() => daysOf(2027, { ascention: "sunday" }), TypeError,
+         'daysOf has no option "ascention": its one option is ascension'],
+        [() => dayOf(2027, 3, 7, { ascension: "friday" }), RangeError,
+         'the ascension must be "thursday" or "sunday", not friday'],
+        [() => daysOf(2027, "sunday"), TypeError, "the options of daysOf must be an object, not string"],
+    ]) {
+        assert.throws(call, (error) => error instanceof kind && error.message === message,
+                      call.toString());
+    }
+    assert.equal(daysOf(2027, null).length, 365);
 });
 
 test("what the command refuses is a RangeError with its message", () => {
@@ -137,6 +184,7 @@ test("arguments of the wrong type are a TypeError, years out of range a RangeErr
         [() => calendarFile([2027], { timestamp: -1 }), TypeError],
         [() => calendarFile([2027], { timestamp: 253402300800 }), TypeError],
         [() => calendarFile([2027], { timestamp: "0" }), TypeError],
+        [() => calendarFile([2027], { sundays: "yes" }), TypeError],
     ]) {
         assert.throws(call, kind, call.toString());
     }

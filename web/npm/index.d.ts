@@ -33,6 +33,37 @@ export interface FeastYear {
     letters: Letters | null;
 }
 
+/** A day's place in the liturgical year, from the Proper of Time alone (saints' days are not computed). */
+export interface LiturgicalDay {
+    /** The date: the year in four digits (five past 9999), then month and day, "2027-03-07". */
+    date: string;
+    weekday: "Sunday" | "Monday" | "Tuesday" | "Wednesday" | "Thursday" | "Friday" | "Saturday";
+    season: "advent" | "christmas" | "ordinary" | "lent" | "triduum" | "easter";
+    /**
+     * The week of the season: 1 to 4 in Advent, 1 to 34 in Ordinary Time, 0
+     * (Ash Wednesday to the Saturday after) to 6 in Lent, 1 to 7 in Easter Time;
+     * null at Christmas, in the Triduum, on Pentecost, and every day from 1583
+     * to 1752, where the report's Easter is not a Sunday.
+     */
+    week: number | null;
+    /** A Sunday's name as the Roman Missal used in the United States gives it; null on other days. */
+    sunday: string | null;
+    /** The colour of the day's Mass; null on Holy Saturday. */
+    color: "violet" | "white" | "green" | "red" | "rose" | null;
+    /** The Sunday readings' year, from 1968 on; else null. */
+    sundayCycle: "A" | "B" | "C" | null;
+    /** The weekday readings' year in Ordinary Time, from 1968 on; else null. */
+    weekdayCycle: "I" | "II" | null;
+    /** The names of the report's feasts on this date, in report order. */
+    feasts: string[];
+}
+
+/** What dayOf and daysOf take besides the date. */
+export interface DayOptions {
+    /** The Ascension on "thursday", as the report has it (the default), or on "sunday". */
+    ascension?: "thursday" | "sunday";
+}
+
 /** What calendarFile takes besides the years. */
 export interface CalendarOptions {
     /**
@@ -48,6 +79,8 @@ export interface CalendarOptions {
      * "sunday", where most dioceses keep it, as --ascension does.
      */
     ascension?: "thursday" | "sunday";
+    /** Adds an event for each Sunday that no feast is on, as --sundays does. */
+    sundays?: boolean;
 }
 
 /**
@@ -77,3 +110,18 @@ export function reportText(year: number): string;
  *   from 1970 to 9999.
  */
 export function calendarFile(years: Array<number | string>, options?: CalendarOptions): string;
+
+/**
+ * The place of `year`-`month`-`day` in the liturgical year, exactly as
+ * orvantide-day --json gives it, with its keys in camelCase.
+ * @throws TypeError when an argument is not an integer, or the options hold a key other than ascension.
+ * @throws RangeError when the year is not from 1 to 99999, the date is not one of the calendar's
+ *   (30 February, 5 to 14 October 1582), or the ascension is neither "thursday" nor "sunday".
+ */
+export function dayOf(year: number, month: number, day: number, options?: DayOptions): LiturgicalDay;
+
+/**
+ * Every day of `year`, in order, as dayOf gives each.
+ * @throws as dayOf does.
+ */
+export function daysOf(year: number, options?: DayOptions): LiturgicalDay[];

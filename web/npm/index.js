@@ -64,6 +64,52 @@ export function reportText(year) {
     return text(wasm.report_text(), size);
 }
 
+// The options of dayOf and daysOf, and their values.
+function ascensionSunday(options, name) {
+    if (options === undefined || options === null) return false;
+    if (typeof options !== "object") {
+        throw new TypeError(`the options of ${name} must be an object, not ${typeof options}`);
+    }
+    for (const key of Object.keys(options)) {
+        if (key !== "ascension") {
+            throw new TypeError(`${name} has no option ${JSON.stringify(key)}: its one option is ascension`);
+        }
+    }
+    const { ascension } = options;
+    if (ascension !== undefined && ascension !== "thursday" && ascension !== "sunday") {
+        throw new RangeError(`the ascension must be "thursday" or "sunday", not ${String(ascension)}`);
+    }
+    return ascension === "sunday";
+}
+
+// The JSON lines of orvantide-day --json, with their keys in camelCase.
+const camelCase = (key) => key.replace(/_(.)/g, (_, letter) => letter.toUpperCase());
+function days(year, month, day, sunday) {
+    const size = wasm.write_days(year, month, day, sunday ? 1 : 0);
+    return text(wasm.days_text(), size).trimEnd().split("\n").map((line) =>
+        Object.fromEntries(Object.entries(JSON.parse(line)).map(([key, value]) => [camelCase(key), value])));
+}
+
+/** A day's place in the liturgical year: see index.d.ts. */
+export function dayOf(year, month, day, options) {
+    checkYear(year);
+    for (const [name, value] of [["month", month], ["day", day]]) {
+        if (typeof value !== "number" || !Number.isInteger(value)) {
+            throw new TypeError(`the ${name} must be an integer, not ${String(value)}`);
+        }
+    }
+    if (!wasm.civil_date(year, month, day)) {
+        throw new RangeError(`${year}-${month}-${day} is not a day of the calendar`);
+    }
+    return days(year, month, day, ascensionSunday(options, "dayOf"))[0];
+}
+
+/** Every day of a year: see index.d.ts. */
+export function daysOf(year, options) {
+    checkYear(year);
+    return days(year, 0, 0, ascensionSunday(options, "daysOf"));
+}
+
 /** A calendar file as orvantide-ics writes it: see index.d.ts. */
 export function calendarFile(years, options = {}) {
     if (!Array.isArray(years)) {
@@ -74,7 +120,10 @@ export function calendarFile(years, options = {}) {
             throw new TypeError(`a year must be a number or a string, not ${typeof year}`);
         }
     }
-    const { timestamp, next, ascension } = options ?? {};
+    const { timestamp, next, ascension, sundays } = options ?? {};
+    if (sundays !== undefined && typeof sundays !== "boolean") {
+        throw new TypeError(`sundays must be true or false, not ${String(sundays)}`);
+    }
     if (timestamp !== undefined && (typeof timestamp !== "number" || !Number.isInteger(timestamp) ||
                                     timestamp < 0 || timestamp > LAST_TIME_STAMP)) {
         throw new TypeError(`the timestamp must be a whole number of seconds from 1970 to 9999, ` +
@@ -85,6 +134,7 @@ export function calendarFile(years, options = {}) {
     const args = [];
     if (next !== undefined) args.push("--next", String(next));
     if (ascension !== undefined) args.push(`--ascension=${String(ascension)}`);
+    if (sundays) args.push("--sundays");
     args.push("--", ...years.map(String));
     const words = args.map((word) => encoder.encode(word + "\0"));
     const size = words.reduce((sum, word) => sum + word.length, 0);

@@ -3,6 +3,7 @@
 // of a module that imports nothing. JavaScript hands arguments and takes
 // results through the module's memory.
 #include "calendar_file/ics_command.hpp"
+#include "day_report/day_text.hpp"
 #include "feast_report/feast_report.hpp"
 #include "feasts/feasts.hpp"
 #include "io/byte_streams.hpp"
@@ -23,6 +24,11 @@ std::array<int, FEASTS_SIZE> feasts_result;
 
 // Where a report is written, and the text output over it.
 std::array<char, MAX_REPORT_SIZE> report_result;
+
+// Where a year's days are written: room for each of them at its largest,
+// so that nothing is ever flushed.
+using days_buffer = std::array<char, 367 * day_text::MAX_DAY_SIZE>;
+days_buffer days_result;
 
 // The command's arguments, each ended by a NUL, as JavaScript writes them,
 // and the pointers to them the command takes.
@@ -75,6 +81,10 @@ int nothing_to_close(State&) noexcept {
 
 int keep_report(std::array<char, MAX_REPORT_SIZE>&, const char*, std::ptrdiff_t) noexcept {
     return 0; // the text stays where the report wrote it
+}
+
+int kept_in_place(days_buffer&, const char*, std::ptrdiff_t) noexcept {
+    return 0; // the days stay where they were written
 }
 
 } // namespace
@@ -167,6 +177,34 @@ extern "C" __attribute__((export_name("run_calendar"))) int run_calendar(int cou
         io::sink_of<std::array<char, MOST_MESSAGE>, keep_message, nothing_to_close>(
             message_result, "the message", false),
         command_buffers);
+}
+
+// The days of a year as the JSON lines orvantide-day --json writes, so that
+// JavaScript reads the command's own fields: the whole of `year` when
+// `month` is 0, else the one date (which is_civil_date must allow). Returns
+// the size of the text at days_text().
+extern "C" __attribute__((export_name("write_days"))) int write_days(int year, int month, int day,
+                                                                     int ascension_sunday) {
+    io::text_output out = io::text_output_on(
+        io::sink_of<days_buffer, kept_in_place, nothing_to_close>(days_result, "the days", false),
+        days_result.data(), static_cast<std::ptrdiff_t>(days_result.size()));
+    const feast_year computed = feasts_of(year);
+    const ascension_day ascension =
+        ascension_sunday != 0 ? ascension_day::sunday : ascension_day::thursday;
+    for (int m = month == 0 ? 1 : month; m <= (month == 0 ? 12 : month); ++m) {
+        for (int d = month == 0 ? 1 : day; d <= (month == 0 ? 31 : day); ++d) {
+            if (is_civil_date(year, m, d)) {
+                day_text::put_day_json(out, day_of(computed, m, d, ascension));
+            }
+        }
+    }
+    return static_cast<int>(out.used);
+}
+extern "C" __attribute__((export_name("days_text"))) const char* days_text() {
+    return days_result.data();
+}
+extern "C" __attribute__((export_name("civil_date"))) int civil_date(int year, int month, int day) {
+    return month >= 1 && month <= 12 && is_civil_date(year, month, day) ? 1 : 0;
 }
 
 extern "C" __attribute__((export_name("calendar_text"))) const unsigned char* calendar_text() {
