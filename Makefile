@@ -173,6 +173,7 @@ build-windows/wine:
 TARGETS_wasi = --target orvantide_programs
 web: wasi
 	@$(NEED) web
+	$(call configure,wasi)
 	$(call build,wasi)
 
 # The page in headless Chromium, opened from disk and as a site served on
@@ -188,6 +189,7 @@ test-web: web build
 # The npm package: the feasts' module and its JavaScript, packed by npm.
 npm: wasi
 	@$(NEED) npm
+	$(call configure,wasi)
 	$(call build,wasi) --target npm_package
 
 # The packed file (the newest, should an older release's lie beside it)

@@ -3,22 +3,6 @@
 #include "platform/console_window.hpp"
 #include "platform/standard_streams.hpp"
 
-#if defined(__wasi__)
-#include "calendar/civil_calendar.hpp"
-
-// For the page's picture of a year: the days `month` of `year` has, as bits
-// (bit 0 for day 1), so that the page draws the report's own calendar, the
-// reform's gap in October 1582 included. A pure function, callable without
-// running the dialogue.
-extern "C" __attribute__((export_name("civil_days_of_month"))) unsigned
-civil_days_of_month(int year, int month) {
-    unsigned days = 0;
-    for (int day = 1; day <= 31; ++day) {
-        days |= orvantide::is_civil_date(year, month, day) ? 1U << (day - 1) : 0U;
-    }
-    return days;
-}
-#endif
 
 int main() {
     using namespace orvantide;

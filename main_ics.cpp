@@ -7,16 +7,6 @@
 #include <cstdlib>
 #include <ctime>
 
-#if defined(__wasi__)
-// The years a calendar file can hold, for the page, which names them and
-// offers only those: pure functions, callable without running the command.
-extern "C" __attribute__((export_name("first_calendar_year"))) int first_calendar_year() {
-    return orvantide::calendar_file::FIRST_YEAR;
-}
-extern "C" __attribute__((export_name("last_calendar_year"))) int last_calendar_year() {
-    return orvantide::calendar_file::LAST_YEAR;
-}
-#endif
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "io/characters.hpp"
 #include "io/decimal.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace orvantide {
@@ -81,6 +82,44 @@ int token_to_year(std::string_view token) noexcept {
         value = value * 10 + (token[i] - '0');
     }
     return negative ? -value : value;
+}
+
+namespace {
+
+// The rest of a typed line, read as the dialogue reads its input.
+struct typed_rest {
+    std::string_view rest;
+};
+
+std::ptrdiff_t read_typed(typed_rest& typed, char* buffer, std::ptrdiff_t capacity) noexcept {
+    const std::size_t size = typed.rest.size() < static_cast<std::size_t>(capacity)
+                                 ? typed.rest.size()
+                                 : static_cast<std::size_t>(capacity);
+    std::copy_n(typed.rest.data(), size, buffer);
+    typed.rest.remove_prefix(size);
+    return static_cast<std::ptrdiff_t>(size);
+}
+
+} // namespace
+
+int years_answered(std::string_view typed, int* years, int capacity) noexcept {
+    typed_rest state{typed};
+    std::array<char, 512> buffer;
+    io::text_input in = io::text_input_on(io::source_of<typed_rest, read_typed>(state, "the line"),
+                                          buffer.data(), buffer.size());
+    io::text_output nowhere = io::text_output_on({}, nullptr, 0); // nothing is ever written
+    int count = 0;
+    for (token read{}; read_token(in, nowhere, read);) {
+        const int year = token_to_year(read.text());
+        if (year == 0) {
+            break;
+        }
+        if (count < capacity) {
+            years[count] = year;
+        }
+        ++count;
+    }
+    return count;
 }
 
 int run_dialogue(io::byte_source input, io::byte_sink output, io::byte_sink diagnostics,

@@ -30,6 +30,13 @@ static_assert(MAX_REPORT_SIZE <= std::tuple_size_v<decltype(dialogue_buffers::ou
 // the result lies in -9999..99999.
 [[nodiscard]] int token_to_year(std::string_view token) noexcept;
 
+// The years the dialogue answers when `typed` is entered, in the order it
+// reads them: each token's year until a token that stands for 0, or the end
+// of `typed`. Stores up to `capacity` of them at `years` and returns how many
+// there are. A year below 1 is among them: the dialogue answers that it is
+// not relevant.
+[[nodiscard]] int years_answered(std::string_view typed, int* years, int capacity) noexcept;
+
 // Runs the dialogue: reads years from `input` and writes their reports to
 // `output`, until a 0 is entered or the input ends, then closes `output`.
 // Returns the process exit status: 0, or 1 after a failure to read, write or

@@ -3,6 +3,7 @@
 #include "reference.hpp"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -61,6 +62,39 @@ TEST(TokenToYear, SignDigitsAndTheRestIgnored) {
                                       {"00000", 0}}) {
         EXPECT_EQ(token_to_year(token), year) << '"' << token << '"';
     }
+}
+
+// The years the dialogue answers for a typed line, as the reference's
+// dialogue answers them: each report's heading, each refusal's year.
+std::vector<int> years_the_reference_answers(const std::string& typed) {
+    std::vector<int> years;
+    const std::string out = reference::dialogue(typed);
+    for (std::size_t at = out.find(PROMPT); at != std::string::npos;
+         at = out.find(PROMPT, at + 1)) {
+        const std::string after = out.substr(at + PROMPT.size());
+        int year = 0;
+        if (std::sscanf(after.c_str(), "\n\nMovable Feasts for %d", &year) == 1 ||
+            std::sscanf(after.c_str(), "%d is not a relevant year!", &year) == 1) {
+            years.push_back(year);
+        }
+    }
+    return years;
+}
+
+TEST(YearsAnswered, AsTheDialogueReadsTheLine) {
+    for (const std::string& typed :
+         std::vector<std::string>{"2008", "2024 2025 0 2026", "2008abc", "-5 +7 007", "123456", "",
+                                  "   ", "abc", "2024\t2025\n2026", std::string("2008\0 2009", 10),
+                                  "99999 100000", "1 2 3 4 5 6 7 8 9"}) {
+        int years[64];
+        const int count = years_answered(typed, years, 64);
+        EXPECT_EQ(std::vector<int>(years, years + count), years_the_reference_answers(typed))
+            << ::testing::PrintToString(typed);
+    }
+    // More than there is room for: counted, and the first ones kept.
+    int two[2];
+    EXPECT_EQ(years_answered("1 2 3", two, 2), 3);
+    EXPECT_EQ(two[1], 2);
 }
 
 TEST(Dialogue, GreetsPromptsAndEndsOnZero) {

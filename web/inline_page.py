@@ -1,15 +1,15 @@
 #!/usr/bin/python3
 """Writes the self-contained page: the template with the modules inlined,
 gzipped in base64 (--module for @ORVANTIDE_WASM_BASE64@ and, when given,
---calendar-module for @ORVANTIDE_ICS_WASM_BASE64@), the release's --version,
-and a Content-Security-Policy that allows the page's own script and style by
+--feasts-module for @ORVANTIDE_FEASTS_WASM_BASE64@), the release's
+--version, and a Content-Security-Policy that allows the page's own script and style by
 their hashes and nothing from anywhere. With --site, the page of the
 installable site: it links its icon and adds the script of site.js, beside this
 file, which links the manifest and registers the service worker, all from
 its own origin.
 
     inline_page.py --template page.html --module orvantide.wasm
-                   [--calendar-module orvantide-ics.wasm] [--version 1.0.0]
+                   [--feasts-module orvantide-feasts.wasm] [--version 1.0.0]
                    [--site] --output orvantide.html
 """
 import argparse
@@ -46,7 +46,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--template", required=True)
     parser.add_argument("--module", required=True)
-    parser.add_argument("--calendar-module")
+    parser.add_argument("--feasts-module")
     parser.add_argument("--version")
     parser.add_argument("--site", action="store_true")
     parser.add_argument("--output", required=True)
@@ -54,8 +54,8 @@ def main():
 
     page = pathlib.Path(options.template).read_bytes().decode("utf-8")
     page = page.replace("@ORVANTIDE_WASM_BASE64@", encoded(options.module))
-    if options.calendar_module:
-        page = page.replace("@ORVANTIDE_ICS_WASM_BASE64@", encoded(options.calendar_module))
+    if options.feasts_module:
+        page = page.replace("@ORVANTIDE_FEASTS_WASM_BASE64@", encoded(options.feasts_module))
     if options.site:
         page = page.replace(SITE_LINKS, '<link rel="apple-touch-icon" href="apple-touch-icon.png">')
         page = page.replace(WORKER, SITE_SCRIPT.read_text().rstrip("\n"))

@@ -66,6 +66,7 @@ class Paths:
         self.page_url = self.page.as_uri()
         self.program = option("program")
         self.ics_program = os.path.join(os.path.dirname(self.program), "orvantide-ics")
+        self.day_program = os.path.join(os.path.dirname(self.program), "orvantide-day")
         self.screenshots = option("screenshots")
         self.site = option("site")
         self.source_dir = option("source_dir")

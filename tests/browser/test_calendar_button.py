@@ -20,7 +20,7 @@ def check_saved_calendar(check, downloads, ics_program, years, options=()):
     expected = subprocess.run([ics_program, *options, *years], capture_output=True, timeout=60,
                               check=True).stdout
     check(without_stamps(data) == without_stamps(expected) and data.count(b"DTSTAMP:") ==
-          18 * len(years), f"the saved file is what orvantide-ics writes for {years}, "
+          expected.count(b"DTSTAMP:"), f"the saved file is what orvantide-ics writes for {years}, "
           f"with {list(options)}, time stamps aside: {len(data)} bytes, expected {len(expected)}")
 
 
@@ -68,6 +68,20 @@ def test_the_ascension_on_the_day_chosen(page, paths, check, downloads):
         page.element("save").click()
         check_saved_calendar(check, downloads, paths.ics_program, ["2027", "2028"],
                              [f"--ascension={day}"])
+
+
+def test_the_sundays_when_asked_for(page, paths, check, downloads):
+    page.open()
+    page.enter("2027")
+    check(not page.element("sundays").is_selected(), "the Sundays are left out unless asked for")
+    page.element("sundays-choice").click()
+    page.element("save").click()
+    check_saved_calendar(check, downloads, paths.ics_program, ["2027"], ["--sundays"])
+    page.element("sundays-choice").click()
+    Select(page.element("ascension")).select_by_value("sunday")
+    page.element("save").click()
+    check_saved_calendar(check, downloads, paths.ics_program, ["2027"], ["--ascension=sunday"])
+    Select(page.element("ascension")).select_by_value("thursday")
 
 
 NOTE = "a calendar file holds only the years 1753 to 9999"

@@ -12,7 +12,8 @@ from selenium.webdriver.support.ui import WebDriverWait
 SIZES = [(320, 256), (320, 300), (320, 568), (390, 844), (568, 270), (568, 320), (844, 390),
          (1024, 600), (1280, 800)]
 TEXT_SIZES = [16, 24, 32]
-CONTROLS = ["input", "send", "restart", "save", "ascension", "copy", "save-text", "picture-toggle"]
+CONTROLS = ["input", "send", "restart", "save", "sundays-choice", "ascension", "copy", "save-text",
+            "picture-toggle"]
 
 # For each shown control: its size, the points of it (corners, just inside,
 # and middle) where a tap lands on something else, and whether the footer

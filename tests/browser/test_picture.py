@@ -1,17 +1,21 @@
 """The year as a picture, read as a person sees it: for a table of years,
 every day of the report's calendar has its cell (Julian up to 4 October
 1582, Gregorian from the 15th, no cell between), in the season the report's
-own rows give it; each feast is marked on its day and names itself on focus
-and hover; a tap on a month lists its feasts; the colours keep 3:1 where
-seasons meet and around each mark, light and dark; the picture can be
-hidden, and stays so; and the transcript's text does not change."""
+own rows give it, with the colour, Sunday and feasts orvantide-day gives
+it; the grid is one control that the arrow keys move through, and the day
+in focus or tapped is told as orvantide-day tells it; a tap on a month
+lists its feasts; the colours keep 3:1 where seasons meet and around each
+mark, light and dark; the picture can be hidden, and stays so; and the
+transcript's text does not change."""
+import json
 import re
 import subprocess
 
 import pytest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 YEARS = [1, 5, 1500, 1582, 1583, 1752, 1753, 2000, 2008, 2011, 2027, 2038, 2285, 99999]
 MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
@@ -62,19 +66,31 @@ def seasons_of(year, rows):
 
 
 READ = """
-const cells = [...document.querySelectorAll('#year-picture [data-season]')].map((cell) =>
-    [Number(cell.dataset.month), Number(cell.dataset.day), cell.dataset.season]);
-const marks = [...document.querySelectorAll('#year-picture [data-feast]')].map((mark) =>
-    [Number(mark.dataset.month), Number(mark.dataset.day), mark.dataset.feast,
-     mark.getAttribute('aria-label'), mark.tabIndex,
-     mark.closest('[data-season]').dataset.month + '/' + mark.closest('[data-season]').dataset.day]);
-return {cells, marks,
+const cells = [...document.querySelectorAll('#months [role=gridcell]:not([hidden])')].map((cell) =>
+    [Number(cell.dataset.month), Number(cell.dataset.day), cell.dataset.season, cell.dataset.color,
+     cell.classList.contains('sunday'), cell.dataset.feasts, cell.querySelectorAll('.mark').length]);
+return {cells,
+        stops: document.querySelectorAll('#year-picture [tabindex="0"]').length,
         caption: document.querySelector('#year-picture figcaption').textContent,
-        legend: [...document.querySelectorAll('#year-picture .legend li')].map((li) => li.textContent)};
+        legend: [...document.querySelectorAll('#legend li')].map((li) => li.textContent)};
 """
 
-SEASON_NAMES = {"christmas": "Christmas", "ordinary": "Ordinary Time", "lent": "Lent",
-                "triduum": "Paschal Triduum", "easter": "Easter", "advent": "Advent"}
+SEASON_NAMES = {"advent": "Advent", "christmas": "Christmas Time", "ordinary": "Ordinary Time",
+                "lent": "Lent", "triduum": "Paschal Triduum", "easter": "Easter Time"}
+
+
+def days_told(paths, year, *options):
+    """orvantide-day's days of `year`, by date: (season, colour, Sunday, feasts)."""
+    output = subprocess.run([paths.day_program, "--json", *options, f"{year:04d}"],
+                            capture_output=True, timeout=30, check=True).stdout.decode()
+    days = {}
+    for line in output.splitlines():
+        day = json.loads(line)
+        month, date = (int(part) for part in day["date"].split("-")[-2:])
+        days[(month, date)] = (day["season"], "null" if day["color"] is None else day["color"],
+                               day["sunday"] is not None,
+                               "; ".join(day["feasts"]))
+    return days
 
 
 def spans(seasons, season):
@@ -98,28 +114,43 @@ def test_every_day_of_a_table_of_years(driver, page, paths, check):
         shown = page.script(READ)
         heading_year, rows = report_of(paths.program, year)
         seasons = seasons_of(year, rows)
-        cells = {(month, day): season for month, day, season in shown["cells"]}
+        cells = {(month, day): season for month, day, season, *_ in shown["cells"]}
         check(len(shown["cells"]) == len(cells) and cells == seasons,
               f"{year}: every day has one cell, in its season: "
               f"{sorted(set(cells.items()) ^ set(seasons.items()))[:6]}")
-        marks = sorted((month, day, name) for month, day, name, *_ in shown["marks"])
-        check(marks == sorted(rows), f"{year}: each of the 18 feasts is marked on its day: "
-                                     f"{sorted(set(marks) ^ set(rows))}")
-        for month, day, name, label, tab, cell in shown["marks"]:
-            check(label == f"{name}, {MONTHS[month - 1]} {day}" and tab == 0
-                  and cell == f"{month}/{day}",
-                  f"{year}: the mark of {name} is in its day's cell, focusable, and names it: "
-                  f"{label!r} in {cell}")
+        told = days_told(paths, year)
+        drawn = {(month, day): (season, colour, sunday, feasts)
+                 for month, day, season, colour, sunday, feasts, _ in shown["cells"]}
+        check(drawn == told, f"{year}: each day's season, colour, Sunday and feasts are "
+                             f"orvantide-day's: {sorted(set(drawn.items()) ^ set(told.items()))[:4]}")
+        marks = sorted((month, day) for month, day, *_, feasts, count in shown["cells"]
+                       for _ in range(count))
+        check(marks == sorted({(month, day) for month, day, _ in rows}),
+              f"{year}: each day with a feast has one mark, and no other day")
+        check(shown["stops"] == 1, f"{year}: the grid is one stop of the tab order: {shown['stops']}")
         check(shown["caption"] == f"{heading_year} at a glance",
               f"{year}: the caption names the year as the heading does: {shown['caption']!r}")
         wanted = [f"{name}: {spans(seasons, season)}" for season, name in SEASON_NAMES.items()]
         check(shown["legend"] == wanted,
               f"{year}: the legend names each season with its first and last days:\n"
               f"{shown['legend']}\n{wanted}")
-    # Years that are not answered leave the picture at the last one.
+    # Years that are not answered leave the picture at the last one; of
+    # several on a line, the newest is drawn.
     page.enter("abc")
     check(page.script(READ)["caption"] == f"{report_of(paths.program, YEARS[-1])[0]} at a glance",
           "an answer without a report leaves the picture as it was")
+    page.element("restart").click()
+    page.enter("2008 1999 -5 12345")
+    check(page.script(READ)["caption"] == "12345 at a glance",
+          f"a line of several years draws the newest: {page.script(READ)['caption']!r}")
+    # The Ascension kept on Sunday moves its feast in the picture too.
+    Select(page.element("ascension")).select_by_value("sunday")
+    page.enter("2027")
+    drawn = {(month, day): (season, colour, sunday, feasts)
+             for month, day, season, colour, sunday, feasts, _ in page.script(READ)["cells"]}
+    check(drawn == days_told(paths, 2027, "--ascension=sunday"),
+          "with the Ascension on Sunday, the picture is orvantide-day's with it")
+    Select(page.element("ascension")).select_by_value("thursday")
 
 
 def luminance(colour):
@@ -135,7 +166,7 @@ def contrast(first, second):
 
 COLOURS = """
 const colour = (e) => getComputedStyle(e).backgroundColor;
-const cells = [...document.querySelectorAll('#year-picture [data-season]')];
+const cells = [...document.querySelectorAll('#months [role=gridcell]:not([hidden])')];
 const at = new Map(cells.map((cell) => [cell.dataset.month + '/' + cell.dataset.day, cell]));
 const meeting = [];
 for (const cell of cells) {
@@ -146,8 +177,8 @@ for (const cell of cells) {
         }
     }
 }
-const marks = [...document.querySelectorAll('#year-picture [data-feast]')].map((mark) =>
-    [mark.dataset.feast, colour(mark), colour(mark.parentElement)]);
+const marks = [...document.querySelectorAll('#year-picture .mark')].map((mark) =>
+    [mark.parentElement.dataset.feasts, colour(mark), colour(mark.parentElement)]);
 return { meeting, marks };
 """
 
@@ -168,29 +199,57 @@ def test_colours_keep_their_contrast(driver, page, check):
     page.colours("light")
 
 
-def test_marks_name_themselves_and_months_list_theirs(driver, page, check):
+def told_of(paths, date, *options):
+    """What orvantide-day tells of `date`, as the page shows it."""
+    return subprocess.run([paths.day_program, *options, date], capture_output=True, timeout=30,
+                          check=True).stdout.decode().rstrip("\n")
+
+
+FOCUSED = "const cell = document.activeElement; return cell.dataset.month + '/' + cell.dataset.day"
+
+
+def test_the_grid_is_moved_through_by_keys_and_tells_each_day(driver, page, paths, check):
     page.open()
+    page.enter("1582")
+    cell = driver.find_element(By.CSS_SELECTOR, '#months [tabindex="0"]')
+    page.script("arguments[0].scrollIntoView({block: 'center'})", cell)
+    page.script("arguments[0].focus()", cell)
+    check(page.script(FOCUSED) == "1/1", f"the grid's stop is 1 January: {page.script(FOCUSED)}")
+    check(page.element("day-told").text == told_of(paths, "1582-01-01"),
+          f"the day in focus is told as orvantide-day tells it: {page.element('day-told').text!r}")
+    for keys, where in [([Keys.ARROW_RIGHT], "1/2"), ([Keys.ARROW_LEFT], "1/1"),
+                        ([Keys.ARROW_LEFT], "1/1"), ([Keys.ARROW_DOWN], "2/1"),
+                        ([Keys.END], "2/28"), ([Keys.ARROW_RIGHT], "3/1"),
+                        ([Keys.ARROW_UP, Keys.END], "2/28"), ([Keys.HOME], "2/1"),
+                        ([Keys.PAGE_DOWN] * 8 + [Keys.END], "10/31"), ([Keys.ARROW_UP], "9/30"),
+                        ([Keys.ARROW_DOWN, Keys.HOME, Keys.ARROW_RIGHT * 3], "10/4"),
+                        ([Keys.ARROW_RIGHT], "10/15"), ([Keys.ARROW_LEFT], "10/4"),
+                        ([Keys.ARROW_DOWN], "11/4"), ([Keys.ARROW_UP, Keys.ARROW_UP], "9/4"),
+                        ([Keys.ARROW_RIGHT * 6], "9/10"), ([Keys.ARROW_DOWN], "10/4"),
+                        ([Keys.ARROW_UP], "9/4"), ([Keys.PAGE_DOWN] * 9, "12/4"),
+                        ([Keys.END, Keys.ARROW_RIGHT], "12/31")]:
+        ActionChains(driver).send_keys(*keys).perform()
+        check(page.script(FOCUSED) == where, f"{keys}: the focus is on {where}: {page.script(FOCUSED)}")
+        stops = page.script("return document.querySelectorAll('#months [tabindex=\"0\"]').length")
+        check(stops == 1, f"{keys}: the grid keeps one stop: {stops}")
+    month, day = (int(part) for part in page.script(FOCUSED).split("/"))
+    check(page.element("day-told").text == told_of(paths, f"1582-{month:02d}-{day:02d}"),
+          f"the day moved to is told: {page.element('day-told').text!r}")
+    # A tap on a day tells it; a tap on a month's name lists its feasts.
     page.enter("2008")
-    after = "return getComputedStyle(arguments[0], '::after').content"
-    mark = driver.find_element(By.CSS_SELECTOR, '#year-picture [data-feast="Easter Sunday"]')
-    page.script("arguments[0].scrollIntoView({block: 'center'})", mark)
-    check(page.script(after, mark) == "none", "a mark says nothing until it is looked at")
-    page.script("arguments[0].focus()", mark)
-    check(page.script(after, mark) == '"Easter Sunday, Mar 23"',
-          f"on keyboard focus the mark names its feast and date: {page.script(after, mark)}")
-    other = driver.find_element(By.CSS_SELECTOR, '#year-picture [data-feast="Pentecost"]')
-    ActionChains(driver).move_to_element(other).perform()
-    check(page.script(after, other) == '"Pentecost, May 11"',
-          f"on hover the mark names its feast and date: {page.script(after, other)}")
-    march = driver.find_element(By.XPATH, "//div[@id='months']/button[text()='Mar']")
+    easter = driver.find_element(By.CSS_SELECTOR, '#months [data-month="3"][data-day="23"]')
+    easter.click()
+    check(page.element("day-told").text == told_of(paths, "2008-03-23"),
+          f"a tapped day is told: {page.element('day-told').text!r}")
+    march = driver.find_element(By.XPATH, "//div[@id='months']//span[@role='rowheader'][text()='Mar']")
     march.click()
-    listed = page.element("month-feasts").text
+    listed = page.element("day-told").text
     check(listed == "March: Palm Sunday, Mar 16; St. Joseph, Mar 19; Holy Thursday, Mar 20; "
                     "Good Friday, Mar 21; Easter Sunday, Mar 23; Annunciation, Mar 31.",
           f"a tap on a month lists its feasts: {listed!r}")
-    driver.find_element(By.XPATH, "//div[@id='months']/button[text()='Jul']").click()
-    check(page.element("month-feasts").text == "July: no feasts.",
-          f"a month without feasts says so: {page.element('month-feasts').text!r}")
+    driver.find_element(By.XPATH, "//div[@id='months']//span[@role='rowheader'][text()='Jul']").click()
+    check(page.element("day-told").text == "July: no feasts.",
+          f"a month without feasts says so: {page.element('day-told').text!r}")
 
 
 def test_hidden_stays_hidden_and_the_text_is_the_terminals(driver, page, paths, check):

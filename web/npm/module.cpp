@@ -4,6 +4,7 @@
 // results through the module's memory.
 #include "calendar_file/ics_command.hpp"
 #include "day_report/day_text.hpp"
+#include "feast_report/dialogue.hpp"
 #include "feast_report/feast_report.hpp"
 #include "feasts/feasts.hpp"
 #include "io/byte_streams.hpp"
@@ -105,6 +106,13 @@ extern "C" __attribute__((export_name("first_year"))) int first_year() {
 extern "C" __attribute__((export_name("last_year"))) int last_year() {
     return LAST_FEAST_YEAR;
 }
+// The years a calendar file can hold.
+extern "C" __attribute__((export_name("first_calendar_year"))) int first_calendar_year() {
+    return calendar_file::FIRST_YEAR;
+}
+extern "C" __attribute__((export_name("last_calendar_year"))) int last_calendar_year() {
+    return calendar_file::LAST_YEAR;
+}
 extern "C" __attribute__((export_name("last_time_stamp"))) double last_time_stamp() {
     return static_cast<double>(calendar_file::LAST_TIME_STAMP);
 }
@@ -200,6 +208,47 @@ extern "C" __attribute__((export_name("write_days"))) int write_days(int year, i
     }
     return static_cast<int>(out.used);
 }
+// The day as orvantide-day writes it for a person, at days_text(); returns
+// its size. Precondition: is_civil_date(year, month, day).
+extern "C" __attribute__((export_name("write_day_text"))) int
+write_day_text(int year, int month, int day, int ascension_sunday) {
+    io::text_output out = io::text_output_on(
+        io::sink_of<days_buffer, kept_in_place, nothing_to_close>(days_result, "the day", false),
+        days_result.data(), static_cast<std::ptrdiff_t>(days_result.size()));
+    day_text::put_day_text(
+        out, day_of(year, month, day,
+                    ascension_sunday != 0 ? ascension_day::sunday : ascension_day::thursday));
+    return static_cast<int>(out.used);
+}
+
+// The names of the seasons (table 0, as a person reads them; 1, as the JSON
+// has them) and of the colours (2), by their number.
+constexpr std::array<const std::array<std::string_view, 6>*, 3> NAME_TABLES{
+    &day_text::SEASON_NAMES, &day_text::SEASON_KEYS, &day_text::COLOR_KEYS};
+extern "C" __attribute__((export_name("name_text"))) const char* name_text(int table, int index) {
+    return (*NAME_TABLES[static_cast<std::size_t>(table)])[static_cast<std::size_t>(index)].data();
+}
+extern "C" __attribute__((export_name("name_size"))) int name_size(int table, int index) {
+    return static_cast<int>(
+        (*NAME_TABLES[static_cast<std::size_t>(table)])[static_cast<std::size_t>(index)].size());
+}
+
+// The years the dialogue answers for the line of `size` bytes at
+// argument_space(), at answered(); returns how many (at most
+// most_answered() are kept).
+constexpr int MOST_ANSWERED = 4096;
+std::array<int, MOST_ANSWERED> answered_years;
+extern "C" __attribute__((export_name("answer_years"))) int answer_years(int size) {
+    return years_answered({argument_text.data(), static_cast<std::size_t>(size)},
+                          answered_years.data(), MOST_ANSWERED);
+}
+extern "C" __attribute__((export_name("answered"))) const int* answered() {
+    return answered_years.data();
+}
+extern "C" __attribute__((export_name("most_answered"))) int most_answered() {
+    return MOST_ANSWERED;
+}
+
 extern "C" __attribute__((export_name("days_text"))) const char* days_text() {
     return days_result.data();
 }
