@@ -8,7 +8,12 @@
 // time.
 #pragma once
 
+#if __cplusplus < 202002L
+#error "Orvantide's headers need C++20 or later: compile with -std=c++20 (or a later standard)"
+#endif
+
 #include <array>
+#include <cstddef>
 
 namespace orvantide {
 
@@ -37,12 +42,18 @@ inline constexpr std::array<int, 12> MONTH_LENGTHS_LEAP{31, 29, 31, 30, 31, 30,
 
 namespace detail {
 
+// An index into a constant table: the tables are indexed by the int values
+// the calendar counts in, always in range by the callers' preconditions.
+constexpr std::size_t slot(int index) noexcept {
+    return static_cast<std::size_t>(index);
+}
+
 // Running totals of a month-length table: element m is the number of days in
 // the months before month m + 1, and element 12 is the length of the year.
 constexpr std::array<int, 13> days_before_months(const std::array<int, 12>& lengths) {
     std::array<int, 13> before{};
     for (int m = 0; m < 12; ++m) {
-        before[m + 1] = before[m] + lengths[m];
+        before[slot(m + 1)] = before[slot(m)] + lengths[slot(m)];
     }
     return before;
 }
@@ -67,8 +78,9 @@ constexpr std::array<packed_month_day, 367> dates_of_ordinals(const std::array<i
     std::array<packed_month_day, 367> dates{};
     int ordinal = 1;
     for (int m = 0; m < 12; ++m) {
-        for (int d = 1; d <= lengths[m]; ++d) {
-            dates[ordinal++] = {static_cast<unsigned char>(m + 1), static_cast<unsigned char>(d)};
+        for (int d = 1; d <= lengths[slot(m)]; ++d) {
+            dates[slot(ordinal++)] = {static_cast<unsigned char>(m + 1),
+                                      static_cast<unsigned char>(d)};
         }
     }
     return dates;
@@ -108,7 +120,7 @@ inline constexpr std::array<packed_month_day, 367> DATES_OF_ORDINALS_LEAP =
 [[nodiscard]] constexpr int day_of_year(int year, int month, int day) noexcept {
     const auto& before =
         is_leap_year(year) ? detail::DAYS_BEFORE_MONTH_LEAP : detail::DAYS_BEFORE_MONTH_COMMON;
-    return day + before[month - 1];
+    return day + before[detail::slot(month - 1)];
 }
 
 // The date of ordinal day `ordinal` of `year`: the inverse of day_of_year.
@@ -116,7 +128,7 @@ inline constexpr std::array<packed_month_day, 367> DATES_OF_ORDINALS_LEAP =
 [[nodiscard]] constexpr month_day month_day_of(int year, int ordinal) noexcept {
     const detail::packed_month_day date =
         (is_leap_year(year) ? detail::DATES_OF_ORDINALS_LEAP
-                            : detail::DATES_OF_ORDINALS_COMMON)[ordinal];
+                            : detail::DATES_OF_ORDINALS_COMMON)[detail::slot(ordinal)];
     return {date.month, date.day};
 }
 
@@ -146,7 +158,8 @@ static_assert(FIRST_SKIPPED_DAY == 577738 && LAST_SKIPPED_DAY == FIRST_SKIPPED_D
 // to the month's length, less 5..14 October 1582, the days the reform skipped.
 // Precondition: 1 <= month <= 12. Valid for every year.
 [[nodiscard]] constexpr bool is_civil_date(int year, int month, int day) noexcept {
-    const int length = (is_leap_year(year) ? MONTH_LENGTHS_LEAP : MONTH_LENGTHS_COMMON)[month - 1];
+    const int length =
+        (is_leap_year(year) ? MONTH_LENGTHS_LEAP : MONTH_LENGTHS_COMMON)[detail::slot(month - 1)];
     const bool skipped = year == 1582 && month == 10 && day >= 5 && day <= 14;
     return day >= 1 && day <= length && !skipped;
 }

@@ -11,6 +11,9 @@
 #include "feast_table.hpp"
 #include "fixed_feasts.hpp"
 
+#include <cstdlib>
+#include <optional>
+
 namespace orvantide {
 
 // The years a computed year is defined for.
@@ -60,17 +63,45 @@ constexpr char liturgical_letter(int year) noexcept {
 
 } // namespace detail
 
+// Whether feasts_of computes `year`: FIRST_FEAST_YEAR (1) to LAST_FEAST_YEAR
+// (99999). Defined for every int.
+[[nodiscard]] constexpr bool is_feast_year(int year) noexcept {
+    return year >= FIRST_FEAST_YEAR && year <= LAST_FEAST_YEAR;
+}
+
+namespace detail {
+
+// Reached only when a precondition on the year or the date is broken. Not
+// constexpr, so that a constant expression that reaches it does not compile,
+// and the compiler's message names it, and with it the range; at run time it
+// stops the program at once, whatever NDEBUG says, rather than give a value.
+[[noreturn]] inline void year_must_be_from_1_to_99999() noexcept {
+#if defined(__GNUC__)
+    __builtin_trap();
+#else
+    std::abort();
+#endif
+}
+
+} // namespace detail
+
 // The feasts of `year`: the eighteen rows, the letters of the liturgical year
 // and the weekday of Christmas, with Easter by the Julian computus up to 1752
 // and the Gregorian one after it.
-// Precondition: FIRST_FEAST_YEAR (1) <= year <= LAST_FEAST_YEAR (99999).
+// Precondition: is_feast_year(year), 1 <= year <= 99999. A year outside it
+// does not compile in a constant expression and stops the program at run
+// time; try_feasts_of takes any year.
 [[nodiscard]] constexpr feast_year feasts_of(int year) noexcept {
+    if (!is_feast_year(year)) {
+        detail::year_must_be_from_1_to_99999();
+    }
     feast_year computed{};
     computed.year = year;
     const month_day easter_sunday = easter_date(year);
     const int easter = day_of_year(year, easter_sunday.month, easter_sunday.day);
     for (const auto& feast : EASTER_CYCLE) {
-        detail::store_row(computed.rows[feast.row], year, easter + feast.days_after_easter);
+        detail::store_row(computed.rows[detail::slot(feast.row)], year,
+                          easter + feast.days_after_easter);
     }
     const int christmas = day_of_year(year, 12, 25);
     computed.christmas_weekday = weekday_of(year, 12, 25);
@@ -81,6 +112,15 @@ constexpr char liturgical_letter(int year) noexcept {
     computed.year_in_progress = detail::liturgical_letter(year - 1);
     computed.advent_begins = detail::liturgical_letter(year);
     return computed;
+}
+
+// The feasts of `year`, or none when it is not a feast year: for a year that
+// comes from outside the program.
+[[nodiscard]] constexpr std::optional<feast_year> try_feasts_of(int year) noexcept {
+    if (!is_feast_year(year)) {
+        return std::nullopt;
+    }
+    return feasts_of(year);
 }
 
 // Which day the Ascension is kept on: the report's Thursday, or the Sunday
@@ -106,6 +146,8 @@ inline constexpr int ASCENSION_SUNDAY_DAYS_AFTER_EASTER = 42;
 static_assert(feasts_of(2008).rows[ROW_EASTER_SUNDAY] == month_day{3, 23});
 static_assert(feasts_of(2008).rows[ROW_ANNUNCIATION] == month_day{3, 31});
 static_assert(feasts_of(99999).rows[ROW_HOLY_FAMILY].month == 12);
+static_assert(!try_feasts_of(0).has_value() && !try_feasts_of(100000).has_value() &&
+              try_feasts_of(1)->year == 1);
 static_assert(ascension_sunday(feasts_of(2008)) == month_day{5, 4});
 // The Sunday after the latest Easter, 25 April, is still in June.
 static_assert(ascension_sunday(feasts_of(2038)) == month_day{6, 6});

@@ -11,6 +11,7 @@
 #include "feasts.hpp"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace orvantide {
@@ -136,7 +137,7 @@ struct season_bounds {
 };
 
 constexpr int row_day(const feast_year& computed, feast_row row) noexcept {
-    const month_day date = computed.rows[row];
+    const month_day date = computed.rows[slot(row)];
     return day_number(computed.year, date.month, date.day);
 }
 
@@ -221,7 +222,7 @@ constexpr std::string_view sunday_name(const feast_year& computed, const season_
                                        ascension_day ascension) noexcept {
     switch (season) {
     case liturgical_season::advent:
-        return ADVENT_SUNDAY_NAMES[week];
+        return ADVENT_SUNDAY_NAMES[slot(week)];
     case liturgical_season::christmas:
         if (day == at.christmas) {
             return NATIVITY_NAME;
@@ -240,15 +241,15 @@ constexpr std::string_view sunday_name(const feast_year& computed, const season_
         if (day == at.trinity) {
             return TRINITY_NAME;
         }
-        return day == at.corpus_christi ? CORPUS_CHRISTI_NAME : ORDINARY_SUNDAY_NAMES[week];
+        return day == at.corpus_christi ? CORPUS_CHRISTI_NAME : ORDINARY_SUNDAY_NAMES[slot(week)];
     case liturgical_season::lent:
-        return LENT_SUNDAY_NAMES[week];
+        return LENT_SUNDAY_NAMES[slot(week)];
     case liturgical_season::easter:
         if (day == at.pentecost) {
             return PENTECOST_NAME;
         }
         return week == 7 && ascension == ascension_day::sunday ? ASCENSION_NAME
-                                                               : EASTER_SUNDAY_NAMES[week];
+                                                               : EASTER_SUNDAY_NAMES[slot(week)];
     case liturgical_season::triduum:
         break;
     }
@@ -303,14 +304,34 @@ constexpr liturgical_color sunday_color(liturgical_season season, int week,
 
 } // namespace detail
 
+// Whether day_of takes `year` `month` `day`: a feast year, a month 1..12 and
+// a day of the civil calendar (not 30 February, not 5..14 October 1582).
+// Defined for every int.
+[[nodiscard]] constexpr bool is_feast_date(int year, int month, int day) noexcept {
+    return is_feast_year(year) && month >= 1 && month <= 12 && is_civil_date(year, month, day);
+}
+
+namespace detail {
+
+// As year_must_be_from_1_to_99999, for a date.
+[[noreturn]] inline void date_must_be_a_civil_date_of_years_1_to_99999() noexcept {
+    year_must_be_from_1_to_99999();
+}
+
+} // namespace detail
+
 // The day `month` `day` of `computed`'s year, with the Ascension kept on
 // `ascension`.
 // Preconditions: `computed` is what feasts_of gives (1..99999), and
-// is_civil_date(computed.year, month, day).
+// is_feast_date(computed.year, month, day). A date outside them does not
+// compile in a constant expression and stops the program at run time.
 [[nodiscard]] constexpr liturgical_day
 day_of(const feast_year& computed, int month, int day,
        ascension_day ascension = ascension_day::thursday) noexcept {
     const int year = computed.year;
+    if (!is_feast_date(year, month, day)) {
+        detail::date_must_be_a_civil_date_of_years_1_to_99999();
+    }
     const detail::season_bounds at = detail::bounds_of(computed);
     const int today = day_number(year, month, day);
     liturgical_day result{};
@@ -326,14 +347,16 @@ day_of(const feast_year& computed, int month, int day,
     liturgical_color first_feast_color = liturgical_color::none;
     for (int row = 0; row < FEAST_COUNT; ++row) {
         const bool moved = row == ROW_ASCENSION_THURSDAY && on_sunday;
-        const month_day date = moved ? ascension_sunday(computed) : computed.rows[row];
+        const month_day date =
+            moved ? ascension_sunday(computed) : computed.rows[detail::slot(row)];
         if (date.month != month || date.day != day || result.feast_count == MOST_FEASTS_A_DAY) {
             continue;
         }
         if (result.feast_count == 0) {
             first_feast_color = detail::feast_color(static_cast<feast_row>(row));
         }
-        result.feasts[result.feast_count++] = moved ? ASCENSION_SUNDAY_NAME : FEAST_NAMES[row];
+        result.feasts[detail::slot(result.feast_count++)] =
+            moved ? ASCENSION_SUNDAY_NAME : FEAST_NAMES[detail::slot(row)];
     }
 
     if (result.weekday == detail::SUNDAY && at.proper_sundays) {
@@ -363,10 +386,23 @@ day_of(const feast_year& computed, int month, int day,
 }
 
 // The day `year` `month` `day`, with the Ascension kept on `ascension`.
-// Preconditions: 1 <= year <= 99999, is_civil_date(year, month, day).
+// Precondition: is_feast_date(year, month, day), as for the day_of above.
 [[nodiscard]] constexpr liturgical_day
 day_of(int year, int month, int day, ascension_day ascension = ascension_day::thursday) noexcept {
+    if (!is_feast_date(year, month, day)) {
+        detail::date_must_be_a_civil_date_of_years_1_to_99999();
+    }
     return day_of(feasts_of(year), month, day, ascension);
+}
+
+// The day, or none when it is not a feast date: for a date that comes from
+// outside the program.
+[[nodiscard]] constexpr std::optional<liturgical_day>
+try_day_of(int year, int month, int day, ascension_day ascension = ascension_day::thursday) noexcept {
+    if (!is_feast_date(year, month, day)) {
+        return std::nullopt;
+    }
+    return day_of(year, month, day, ascension);
 }
 
 // Checked at compile time: a Sunday of 2027's Lent, and its Ordinary Time
@@ -376,5 +412,7 @@ static_assert(day_of(2027, 2, 28).sunday == "Third Sunday of Lent");
 static_assert(day_of(2027, 2, 9).week == 5 && day_of(2027, 5, 17).week == 7);
 static_assert(day_of(2027, 11, 21).sunday == ORDINARY_SUNDAY_NAMES[LAST_ORDINARY_WEEK]);
 static_assert(day_of(1700, 4, 11).week == NO_WEEK && day_of(1700, 4, 11).sunday.empty());
+static_assert(!try_day_of(2027, 2, 29) && !try_day_of(1582, 10, 10) && !try_day_of(0, 1, 1) &&
+              !try_day_of(2027, 13, 1) && try_day_of(2027, 3, 7)->week == 4);
 
 } // namespace orvantide

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -142,6 +144,41 @@ TEST(LiturgicalDay, AWeekAcrossTheReformHasSevenDays) {
     EXPECT_EQ(thursday.week, friday.week);
     EXPECT_EQ(day_of(1582, 10, 17).week, friday.week + 1);
     EXPECT_EQ(day_of(1582, 11, 21).week, LAST_ORDINARY_WEEK); // Christ the King's week
+}
+
+} // namespace
+} // namespace orvantide
+
+namespace orvantide {
+namespace {
+
+// A year or date from outside: the try_ forms say none; the plain ones stop
+// the program rather than give a value, in this build with NDEBUG too.
+TEST(CheckedYear, OutOfRangeGivesNoValue) {
+    for (const int year :
+         {0, -1, 100000, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        EXPECT_FALSE(is_feast_year(year)) << year;
+        EXPECT_FALSE(try_feasts_of(year).has_value()) << year;
+        EXPECT_FALSE(try_day_of(year, 1, 1).has_value()) << year;
+    }
+    for (const auto& [year, month, day] :
+         {std::array{2027, 2, 29}, std::array{1582, 10, 5}, std::array{2027, 0, 1},
+          std::array{2027, 13, 1}, std::array{2027, 4, 31}, std::array{2027, 1, 0}}) {
+        EXPECT_FALSE(is_feast_date(year, month, day)) << year << "-" << month << "-" << day;
+        EXPECT_FALSE(try_day_of(year, month, day).has_value());
+    }
+    EXPECT_EQ(try_feasts_of(99999)->year, 99999);
+    EXPECT_EQ(try_day_of(1582, 10, 15)->weekday, 5);
+}
+
+TEST(CheckedYearDeathTest, OutOfRangeStopsTheProgram) {
+    volatile int year = 0; // not a constant: the check is the run-time one
+    EXPECT_DEATH(static_cast<void>(feasts_of(year)), "");
+    year = 100000;
+    EXPECT_DEATH(static_cast<void>(feasts_of(year)), "");
+    volatile int day = 30;
+    EXPECT_DEATH(static_cast<void>(day_of(2027, 2, day)), "");
+    EXPECT_DEATH(static_cast<void>(day_of(feasts_of(2027), 2, day)), "");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // SEASON WEEK COLOR CYCLES|SUNDAY|FEAST|FEAST...".
 #include <orvantide/feasts.hpp>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
     while (std::scanf("%d", &year) == 1) {
         const orvantide::feast_year feasts = orvantide::feasts_of(year);
         std::printf("%d\n", feasts.year);
-        for (int row = 0; row < orvantide::FEAST_COUNT; ++row) {
+        for (std::size_t row = 0; row < orvantide::FEAST_NAMES.size(); ++row) {
             const auto name = orvantide::FEAST_NAMES[row];
             std::printf("%d/%d %.*s\n", feasts.rows[row].month, feasts.rows[row].day,
                         static_cast<int>(name.size()), name.data());
