@@ -1,6 +1,7 @@
 // orvantide-day: each day's place in the liturgical year.
 #include "day_report/day_command.hpp"
 #include "io/command_line.hpp"
+#include "platform/clock.hpp"
 #include "platform/console_window.hpp"
 #include "platform/standard_streams.hpp"
 #include "platform/utf8_arguments.hpp"
@@ -10,9 +11,13 @@
 
 namespace {
 
-// The date of `now` in the local time zone, as the C library knows it (UTC
-// where it knows none, as under WASI); {0, 0, 0} when it cannot tell.
-orvantide::year_month_day local_date(std::time_t now) {
+// The date of `seconds` in the local time zone, as the C library knows it
+// (UTC where it knows none, as under WASI); {0, 0, 0} when it cannot tell.
+orvantide::year_month_day local_date(long long seconds) {
+    if (seconds == orvantide::platform::CLOCK_UNKNOWN) {
+        return {0, 0, 0};
+    }
+    const auto now = static_cast<std::time_t>(seconds);
     const std::tm* local = std::localtime(&now);
     if (local == nullptr) {
         return {0, 0, 0};

@@ -1,12 +1,11 @@
 // orvantide-ics: the movable feasts of the years given, as an iCalendar file.
 #include "calendar_file/ics_command.hpp"
+#include "platform/clock.hpp"
 #include "platform/console_window.hpp"
 #include "platform/standard_streams.hpp"
 #include "platform/utf8_arguments.hpp"
 
 #include <cstdlib>
-#include <ctime>
-
 
 namespace {
 
@@ -15,7 +14,7 @@ int run(std::span<const char* const> arguments, const char* source_date_epoch) {
     // Off the stack, so that the program runs in the smallest of stacks.
     static calendar_file::ics_buffers buffers;
     const calendar_file::ics_invocation invocation{
-        arguments,         source_date_epoch,       static_cast<long long>(std::time(nullptr)),
+        arguments,         source_date_epoch,       platform::clock_seconds(),
         ORVANTIDE_VERSION, ORVANTIDE_RELEASE_EPOCH, platform::TEXT_LINES_END_IN_CRLF,
     };
     const int status = run_ics_command(invocation, platform::standard_binary_output(),

@@ -248,13 +248,15 @@ time_stamp utc_time_stamp(long long seconds) noexcept {
     return stamp;
 }
 
-void put_calendar_start(io::text_output& out, std::string_view version,
-                        const file_years& years) noexcept {
+void put_calendar_start(io::text_output& out, std::string_view version) noexcept {
     constexpr std::string_view PRODUCT_BEFORE = "-//Orvantide//orvantide-ics ";
     constexpr std::string_view PRODUCT_AFTER = "//EN";
     constexpr std::string_view NAME = "Movable Feasts (United States)";
+    // The same whatever years the file holds: a subscriber's app copies the
+    // calendar's text into every event, so a text that named the years
+    // would replace every event at each yearly rollover of a feed.
     constexpr std::string_view ABOUT =
-        "The movable feasts of the Roman Catholic calendar as kept in the United States, for ";
+        "The movable feasts of the Roman Catholic calendar as kept in the United States.";
     // Fetched again once a week: the feasts change only with a release, and
     // a file of "this year and the next" moves on once a year.
     constexpr std::string_view REFRESH = "P1W";
@@ -272,27 +274,8 @@ void put_calendar_start(io::text_output& out, std::string_view version,
     at = put_text_line(at, "NAME", NAME);
     at = put_text_line(at, "X-WR-CALNAME", NAME);
 
-    // "... for the year 2027.", "... for the years 2025 to 2035." or, when
-    // the years leave gaps, "... for 12 years from 2025 to 2040."
-    constexpr std::string_view ONE_YEAR = "the year ";
-    constexpr std::string_view A_RUN = "the years ";
-    constexpr std::string_view WITH_GAPS = " years from ";
-    constexpr std::string_view TO = " to ";
-    constexpr std::string_view FULL_STOP = ".";
-    char about[ABOUT.size() + A_RUN.size() + WITH_GAPS.size() + TO.size() + FULL_STOP.size() +
-               3 * io::MAX_DECIMAL_SIZE];
-    end = put(about, ABOUT);
-    const bool gaps = years.count != years.last - years.first + 1;
-    if (years.count == 1) {
-        end = io::put_decimal(put(end, ONE_YEAR), years.first, 1);
-    } else {
-        end = gaps ? put(io::put_decimal(end, years.count, 1), WITH_GAPS) : put(end, A_RUN);
-        end = io::put_decimal(put(io::put_decimal(end, years.first, 1), TO), years.last, 1);
-    }
-    end = put(end, FULL_STOP);
-    const std::string_view description{about, static_cast<std::size_t>(end - about)};
-    at = put_text_line(at, "DESCRIPTION", description);
-    at = put_text_line(at, "X-WR-CALDESC", description);
+    at = put_text_line(at, "DESCRIPTION", ABOUT);
+    at = put_text_line(at, "X-WR-CALDESC", ABOUT);
     at = put_content_line(at, "REFRESH-INTERVAL;VALUE=DURATION", REFRESH);
     at = put_content_line(at, "X-PUBLISHED-TTL", REFRESH);
     commit(out, at);

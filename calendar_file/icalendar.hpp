@@ -68,19 +68,11 @@ inline constexpr long long LAST_TIME_STAMP = LAST_UNIX_SECOND_OF_9999;
 // Precondition: 0 <= seconds <= LAST_TIME_STAMP.
 [[nodiscard]] time_stamp utc_time_stamp(long long seconds) noexcept;
 
-// The years a file holds: the first, the last and how many.
-struct file_years {
-    int first;
-    int last;
-    int count;
-};
-
 // The calendar's start: its form, PRODID naming `version` of the program (a
 // version of up to MAX_VERSION_SIZE octets), and what a subscribed app reads
-// of it: that it is published, its name, a description naming `years`, and
-// how often to fetch it again.
-void put_calendar_start(io::text_output& out, std::string_view version,
-                        const file_years& years) noexcept;
+// of it: that it is published, its name, a description, and how often to
+// fetch it again; the same texts whatever years the file holds.
+void put_calendar_start(io::text_output& out, std::string_view version) noexcept;
 
 // Which day the Ascension's event is on.
 using orvantide::ascension_day;

@@ -33,6 +33,7 @@ constexpr std::string_view HELP_AFTER_RANGE =
     "  --sundays         add each Sunday no feast is on, named as the Missal has it\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n"
+    "An option given twice counts as given last.\n"
     "\n"
     "Each event's DTSTAMP is the time of writing, or SOURCE_DATE_EPOCH (whole\n"
     "seconds since 1970) when that is set; this year is that time's, in UTC.\n"
@@ -162,19 +163,6 @@ bool read_option(std::string_view name, std::string_view word,
     return true;
 }
 
-// The years a file of `years` holds.
-file_years years_held(const ics_buffers& buffers) noexcept {
-    file_years held{0, 0, 0};
-    for (int year = FIRST_YEAR; year <= LAST_YEAR; ++year) {
-        if (buffers.years[static_cast<std::size_t>(year - FIRST_YEAR)]) {
-            held.first = held.count == 0 ? year : held.first;
-            held.last = year;
-            ++held.count;
-        }
-    }
-    return held;
-}
-
 // A number of seconds since 1970 as a time stamp can show it: a clock
 // outside that range gives the nearest it can.
 constexpr long long clamped(long long seconds) noexcept {
@@ -257,14 +245,46 @@ int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
             return 2;
         }
     }
+    // This year, for --next, is the clock's only when the clock can be
+    // right: one before 1970 or past 9999 would pick some other year.
+    if (chosen.next >= 0 && invocation.source_date_epoch == nullptr &&
+        clamped(stamp_seconds) != stamp_seconds) {
+        report_bad(diagnostics,
+                   "the clock is out of range, not a time from 1970 to 9999: set "
+                   "SOURCE_DATE_EPOCH for --next",
+                   {}, "");
+        return 1;
+    }
     stamp_seconds = clamped(stamp_seconds);
 
-    // --next N: this year, by the time of writing in UTC, and N after it; a
-    // year past the last is refused as any other is.
+    // --next N: this year, by the time of writing in UTC, and N after it, as
+    // far as the last year a file holds.
     if (chosen.next >= 0) {
         constexpr long long DAY = 86400;
         const int this_year = date_of_unix_day(stamp_seconds / DAY).year;
         const long long last = this_year + chosen.next;
+        if (last > LAST_YEAR) {
+            // "--next 100 from 9990 reaches 10090, past 9999, the last year
+            // a calendar file holds"
+            char count[io::MAX_DECIMAL_SIZE];
+            const char* const count_end = io::put_decimal(count, chosen.next, 1);
+            constexpr std::string_view FROM = " from ";
+            constexpr std::string_view REACHES = " reaches ";
+            constexpr std::string_view PAST = ", past ";
+            constexpr std::string_view LAST = ", the last year a calendar file holds";
+            char rest[FROM.size() + REACHES.size() + PAST.size() + LAST.size() +
+                      3 * io::MAX_DECIMAL_SIZE];
+            char* at = std::copy(FROM.begin(), FROM.end(), rest);
+            at = io::put_decimal(at, this_year, 1);
+            at = std::copy(REACHES.begin(), REACHES.end(), at);
+            at = io::put_decimal(at, last, 1);
+            at = std::copy(PAST.begin(), PAST.end(), at);
+            at = io::put_decimal(at, LAST_YEAR, 1);
+            at = std::copy(LAST.begin(), LAST.end(), at);
+            report_bad(diagnostics, "--next ", {count, static_cast<std::size_t>(count_end - count)},
+                       {rest, static_cast<std::size_t>(at - rest)});
+            return 2;
+        }
         char range[2 * io::MAX_DECIMAL_SIZE + 1];
         char* end = io::put_decimal(range, this_year, 1);
         *end++ = '-';
@@ -277,7 +297,7 @@ int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
     prepare_events(buffers.events,
                    {utc_time_stamp(stamp_seconds), utc_time_stamp(clamped(invocation.release_time)),
                     chosen.ascension, chosen.sundays});
-    put_calendar_start(out, invocation.version, years_held(buffers));
+    put_calendar_start(out, invocation.version);
     for (int year = FIRST_YEAR; year <= LAST_YEAR && out.error == 0; ++year) {
         if (buffers.years[static_cast<std::size_t>(year - FIRST_YEAR)]) {
             put_year_events(out, year, buffers.events);

@@ -166,8 +166,8 @@ int today(const day_invocation& invocation, year_month_day& date,
     // would be some other day.
     if (invocation.now < 0 || invocation.now > LAST_UNIX_SECOND_OF_9999) {
         io::report_bad(diagnostics, PROGRAM,
-                       "the clock is out of range, not a time from 1970 to 9999; set "
-                       "SOURCE_DATE_EPOCH to the day's seconds since 1970",
+                       "the clock is out of range, not a time from 1970 to 9999: set "
+                       "SOURCE_DATE_EPOCH for today",
                        {}, "");
         return 1;
     }

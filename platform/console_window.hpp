@@ -5,13 +5,22 @@
 
 namespace orvantide::platform {
 
-// Whether to ask before ending: only when the console is the program's own
-// (no other process, such as a shell, is attached to it) and its input is
-// that console, so that someone is there to press Enter. Started from a
-// shell, a pipe or a script, never.
-[[nodiscard]] constexpr bool holds_window(bool console_is_its_own,
-                                          bool input_is_the_console) noexcept {
-    return console_is_its_own && input_is_the_console;
+// What a program can tell of the console it runs in.
+struct console_facts {
+    bool its_own;           // no other process (a shell, say) is attached to it
+    bool input_is_console;  // standard input reads from it
+    bool output_is_console; // standard output writes to it
+    bool unix_terminal;     // under Wine, whose console is the terminal it was started from
+};
+
+// Whether to ask before ending: only in a console window opened for the
+// program alone (double-clicked), when both its input and its output are
+// that console, so that someone is there to read and to press Enter. From a
+// shell, a pipe, a redirection, a script, or a Unix terminal under Wine,
+// never.
+[[nodiscard]] constexpr bool holds_window(const console_facts& console) noexcept {
+    return console.its_own && console.input_is_console && console.output_is_console &&
+           !console.unix_terminal;
 }
 
 // At the program's end: where holds_window says so, writes "Press Enter to

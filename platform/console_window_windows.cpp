@@ -6,12 +6,22 @@ namespace orvantide::platform {
 
 void hold_window_if_its_own() noexcept {
     DWORD processes[2];
-    const bool own = ::GetConsoleProcessList(processes, 2) == 1;
     const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
-    DWORD mode = 0;
-    const bool console_input =
-        input != INVALID_HANDLE_VALUE && input != nullptr && ::GetConsoleMode(input, &mode) != 0;
-    if (!holds_window(own, console_input)) {
+    const auto is_console = [](HANDLE handle) {
+        DWORD mode = 0;
+        return handle != INVALID_HANDLE_VALUE && handle != nullptr &&
+               ::GetConsoleMode(handle, &mode) != 0;
+    };
+    // Wine's ntdll says what it is; its console is the Unix terminal that
+    // started the program, which stays open after it.
+    const HMODULE ntdll = ::GetModuleHandleA("ntdll.dll");
+    const console_facts facts{
+        ::GetConsoleProcessList(processes, 2) == 1,
+        is_console(input),
+        is_console(::GetStdHandle(STD_OUTPUT_HANDLE)),
+        ntdll != nullptr && ::GetProcAddress(ntdll, "wine_get_version") != nullptr,
+    };
+    if (!holds_window(facts)) {
         return;
     }
     // The console itself, past wherever standard output may go.

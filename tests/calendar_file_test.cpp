@@ -194,6 +194,8 @@ TEST(CalendarFileArguments, GoodArgumentsWriteTheirOutput) {
         {{"--next=2"}, calendar(years(2009, 2011))},
         {{"2000", "--next", "1", "2010"}, calendar({2000, 2009, 2010})},
         {{"--next", "100"}, calendar(years(2009, 2109))},
+        // An option given twice counts as given last.
+        {{"--next", "5", "--next=1"}, calendar(years(2009, 2010))},
     };
     for (const auto& [arguments, output, epoch] : cases) {
         const std::string what = ::testing::PrintToString(arguments) + " " + epoch;
@@ -219,8 +221,11 @@ TEST(CalendarFileArguments, BadArgumentsAreRefusedInOneLine) {
         {{"--next="}, "'' is not a number of years from 0 to 100 for --next"},
         {{"--next", "x", "--help"}, "'x' is not a number of years from 0 to 100 for --next"},
         {{"--next", "1"},
-         "'9999-10000' is not a year from 1753 to 9999",
+         "--next 1 from 9999 reaches 10000, past 9999, the last year a calendar file holds",
          "SOURCE_DATE_EPOCH=253402300799"},
+        {{"--next", "100"},
+         "--next 100 from 9990 reaches 10090, past 9999, the last year a calendar file holds",
+         "SOURCE_DATE_EPOCH=253087000000"},
         {{"--ascension"}, "--ascension needs thursday or sunday"},
         {{"--ascension=Sunday", "2027"}, "'Sunday' is not thursday or sunday for --ascension"},
         {{"2027", "--ascension", "friday"}, "'friday' is not thursday or sunday for --ascension"},
@@ -370,6 +375,39 @@ TEST(CalendarFile, TheClockPast2038AndNearTheEndOf9999) {
     }
 }
 
+// A clock before 1970 cannot say which year this is: --next (and
+// orvantide-day's today) refuse it; a DTSTAMP alone is the nearest it can
+// show. Moved by libfaketime on every Linux build; under WASI the launcher
+// reports such a clock as an error (its own test).
+TEST(CalendarFile, AClockBefore1970IsRefusedForThisYear) {
+    const std::string target = testing::target_platform();
+    if (target == "windows" || target == "wasi") {
+        GTEST_SKIP() << "a test of the Linux builds";
+    }
+    const std::string library = ORVANTIDE_FAKETIME;
+    ASSERT_NE(library, "") << "libfaketime is missing: install the Debian package faketime";
+    const std::vector<std::string> clock{
+        "SOURCE_DATE_EPOCH",         "TZ=UTC",
+        "LD_PRELOAD=" + library,     "FAKETIME=@1960-01-01 00:00:00",
+        "QEMU_UNSET_ENV=LD_PRELOAD", "ASAN_OPTIONS=verify_asan_link_order=0"};
+    const std::string out_of_range = "the clock is out of range, not a time from 1970 to 9999: ";
+    const auto next = run_ics({"--next", "0"}, clock);
+    EXPECT_EQ(next.exit_status, 1);
+    EXPECT_EQ(next.output, "");
+    EXPECT_EQ(next.errors,
+              as_written("orvantide-ics: " + out_of_range +
+                         "set SOURCE_DATE_EPOCH for --next (see orvantide-ics --help)\n"));
+    const auto stamped = run_ics({"2027"}, clock);
+    EXPECT_EQ(stamped.exit_status, 0);
+    EXPECT_NE(stamped.output.find("DTSTAMP:19700101T000000Z\r\n"), std::string::npos);
+    const auto today = run_program({.program = "orvantide-day", .environment = clock});
+    EXPECT_EQ(today.exit_status, 1);
+    EXPECT_EQ(today.output, "");
+    EXPECT_EQ(today.errors,
+              as_written("orvantide-day: " + out_of_range +
+                         "set SOURCE_DATE_EPOCH for today (see orvantide-day --help)\n"));
+}
+
 // On the Sunday, only the Ascension's event differs: its date, three days
 // on, and its name; its UID and every other byte stay.
 TEST(CalendarFile, AscensionOnSundayMovesOnlyThatEvent) {
@@ -416,6 +454,34 @@ TEST(CalendarFile, SundaysNameEachSundayOnce) {
     EXPECT_EQ(sundays, 52);
     EXPECT_NE(result.output.find("UID:2027-sunday-0228@orvantide\r\n"), std::string::npos);
     EXPECT_NE(result.output.find("SUMMARY:Third Sunday of Lent (Year B)\r\n"), std::string::npos);
+}
+
+// A feed that moves on a year changes only the years that change: the
+// calendar's own lines are the same whatever years it holds, and each year
+// common to both files is the same bytes in each.
+TEST(CalendarFile, AFeedRollsOverQuietly) {
+    const auto before = run_ics({"2025-2030"});
+    const auto after = run_ics({"2026-2031", "2040"});
+    ASSERT_EQ(before.exit_status, 0);
+    ASSERT_EQ(after.exit_status, 0);
+    const auto head = [](const std::string& file) {
+        return file.substr(0, file.find("BEGIN:VEVENT"));
+    };
+    EXPECT_EQ(head(before.output), head(after.output));
+    const auto events_of = [](const std::string& file, int year) {
+        std::string events;
+        const std::string uid = "UID:" + std::to_string(year) + "-";
+        for (std::size_t at = file.find("BEGIN:VEVENT"); at != std::string::npos;
+             at = file.find("BEGIN:VEVENT", at + 1)) {
+            const std::string event = file.substr(at, file.find("END:VEVENT", at) - at);
+            events += event.find(uid) != std::string::npos ? event : "";
+        }
+        return events;
+    };
+    for (int year = 2026; year <= 2030; ++year) {
+        EXPECT_FALSE(events_of(before.output, year).empty()) << year;
+        EXPECT_EQ(events_of(before.output, year), events_of(after.output, year)) << year;
+    }
 }
 
 // Every year a calendar file can hold, against the tests' own reference:

@@ -1,6 +1,7 @@
 // When a program asks for Enter before it ends: only in a console window of
-// its own whose input is that console (double-clicked on Windows), never
-// when a shell, a pipe or a file is involved.
+// its own whose input and output are that console (double-clicked on
+// Windows), never when a shell, a pipe, a file or a Unix terminal under Wine
+// is involved.
 #include "platform/console_window.hpp"
 
 #include <gtest/gtest.h>
@@ -8,20 +9,17 @@
 namespace orvantide::platform {
 namespace {
 
-static_assert(holds_window(true, true));
+static_assert(holds_window({true, true, true, false}));
 
-TEST(ConsoleWindow, HeldOnlyWhenItsOwnAndReadFromIt) {
-    struct case_t {
-        bool own;
-        bool input_is_console;
-        bool holds;
-        const char* what;
-    };
-    for (const auto c : {case_t{true, true, true, "double-clicked"},
-                         {false, true, false, "started from cmd or PowerShell"},
-                         {true, false, false, "its own console, input from a file or pipe"},
-                         {false, false, false, "a script with redirected streams"}}) {
-        EXPECT_EQ(holds_window(c.own, c.input_is_console), c.holds) << c.what;
+// Every combination of the four facts: only one holds the window.
+TEST(ConsoleWindow, HeldOnlyWhenItsOwnAndReadAndWrittenThere) {
+    for (int bits = 0; bits < 16; ++bits) {
+        const console_facts console{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0,
+                                    (bits & 8) != 0};
+        EXPECT_EQ(holds_window(console), bits == 7)
+            << "its own " << console.its_own << ", input " << console.input_is_console
+            << ", output " << console.output_is_console << ", Unix terminal "
+            << console.unix_terminal;
     }
 }
 

@@ -7,9 +7,12 @@
 
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
+#include <vector>
 
 namespace orvantide {
 namespace {
@@ -467,6 +470,55 @@ TEST(WindowsDescriptors, FailuresAndStaleErrnoAsTheyMean) {
         EXPECT_EQ(result.errors, "") << fault;
         EXPECT_EQ(result.output, as_written(reference::dialogue(input))) << fault;
     }
+}
+
+// Under Wine from a Unix terminal the console is that terminal, which stays
+// open when the program ends: no program waits for Enter there, with its
+// output on the terminal or in a file (script gives them a pseudo-terminal;
+// the dialogue reads an empty file, the others have the terminal as input).
+TEST(WindowsConsole, AUnixTerminalUnderWineIsNotAWindow) {
+    if (testing::target_platform() != "windows") {
+        GTEST_SKIP() << "a test of the Windows build";
+    }
+    const auto quoted = [](const std::string& word) {
+        std::string text = "'";
+        for (const char c : word) {
+            text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        }
+        return text + "'";
+    };
+    const std::string file = testing::call_log_file() + ".out";
+    struct case_t {
+        std::string program;
+        std::string arguments;
+        std::string typed;
+    };
+    for (const auto& [program, arguments, typed] :
+         {case_t{"orvantide", " < /dev/null", ""}, case_t{"orvantide-ics", " 2027", ""},
+          case_t{"orvantide-day", " 2027-03-07", ""}}) {
+        std::string launcher;
+        for (const std::string& word : testing::program_command(program)) {
+            launcher += (launcher.empty() ? "" : " ") + quoted(word);
+        }
+        for (const std::string& redirect : std::vector<std::string>{"", " > " + quoted(file)}) {
+            const std::string inner = launcher + arguments + redirect;
+            const std::string command = "printf " + quoted(typed) + " | timeout 60 script -qec " +
+                                        quoted(inner) + " /dev/null 2>&1";
+            FILE* run = ::popen(command.c_str(), "r");
+            ASSERT_NE(run, nullptr);
+            std::string shown;
+            char buffer[4096];
+            for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, run)) > 0;) {
+                shown.append(buffer, got);
+            }
+            const int status = ::pclose(run);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << program << redirect << ": " << status << "\n"
+                << shown;
+            EXPECT_EQ(shown.find("Press Enter"), std::string::npos) << program << redirect;
+        }
+    }
+    std::remove(file.c_str());
 }
 
 // A driver that sends each answer only once it sees the prompt, over a

@@ -5,6 +5,7 @@
 #include "reference.hpp"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ TEST(IcsInvocation, ArgumentsAfterTheNameEvenWithoutOne) {
 
 // A clock outside what a time stamp can show stamps the nearest it can:
 // before 1970, the first second; after 9999, the last.
-TEST(IcsInvocation, AClockOutsideTheTimeStampsGivesTheNearest) {
+TEST(IcsInvocation, AClockOutsideTheTimeStampsGivesTheNearestStampAndNoYear) {
     struct case_t {
         long long now;
         const char* stamp;
@@ -59,9 +60,16 @@ TEST(IcsInvocation, AClockOutsideTheTimeStampsGivesTheNearest) {
         EXPECT_NE(result.output.find(std::string("DTSTAMP:") + stamp + "\r\n"), std::string::npos)
             << now;
     }
-    // "This year" of --next follows: 1970 before it, 9999 after the end.
-    EXPECT_NE(run({"--next", "0"}, -5).output.find("UID:1970-epiphany"), std::string::npos);
-    EXPECT_NE(run({"--next", "0"}, LAST_TIME_STAMP * 2).output.find("UID:9999-epiphany"),
+    // "This year" of --next cannot come from such a clock, nor from one the
+    // system cannot read: refused, with nothing written.
+    for (const long long now : {-5LL, LAST_TIME_STAMP + 1, LAST_TIME_STAMP * 2,
+                                std::numeric_limits<long long>::min()}) {
+        const auto result = run({"--next", "0"}, now);
+        EXPECT_EQ(result.status, 1) << now;
+        EXPECT_EQ(result.output, "") << now;
+    }
+    EXPECT_NE(run({"--next", "0"}, 0).output.find("UID:1970-epiphany"), std::string::npos);
+    EXPECT_NE(run({"--next", "0"}, LAST_TIME_STAMP).output.find("UID:9999-epiphany"),
               std::string::npos);
 }
 

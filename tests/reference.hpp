@@ -349,18 +349,8 @@ inline std::string calendar_file(const std::vector<int>& years, const std::strin
                                  const std::string& version, const std::string& last_modified,
                                  bool ascension_sunday = false,
                                  const std::function<std::string(int)>& more_events = {}) {
-    const int first = years.front();
-    const int last = years.back();
-    const int count = static_cast<int>(years.size());
-    const std::string held =
-        count == 1 ? "the year " + std::to_string(first)
-        : last - first + 1 == count
-            ? "the years " + std::to_string(first) + " to " + std::to_string(last)
-            : std::to_string(count) + " years from " + std::to_string(first) + " to " +
-                  std::to_string(last);
     const std::string about =
-        "The movable feasts of the Roman Catholic calendar as kept in the United States\\, for " +
-        held + ".";
+        "The movable feasts of the Roman Catholic calendar as kept in the United States.";
     std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Orvantide//orvantide-ics " +
                        version + "//EN\r\nCALSCALE:GREGORIAN\r\nMETHOD:PUBLISH\r\n" +
                        "NAME:Movable Feasts (United States)\r\n" +

@@ -14,6 +14,25 @@ export function wasiVersionOptions(version) {
     return Number(version.split('.')[0]) >= 20 ? { version: 'preview1' } : {};
 }
 
+// The latest time WASI's clock can count, in milliseconds since 1970: its 64
+// bits of nanoseconds run out in July 2554, before the end of 9999.
+const LAST_MILLISECOND = Math.min(253402300799999, Number((2n ** 64n - 1n) / 1000000n));
+const CLOCK_REALTIME = 0;
+const ERRNO_OVERFLOW = 61;
+
+// node's clock_time_get, except that a real-time clock before 1970 or past
+// what WASI counts is an error, as the module is told of a clock it cannot
+// count, rather than a count of nanoseconds wrapped round or cut at 1970.
+export function honestClock(clockTimeGet, now = Date.now) {
+    return (id, precision, timePointer) => {
+        const time = now();
+        if (id === CLOCK_REALTIME && !(time >= 0 && time <= LAST_MILLISECOND)) {
+            return ERRNO_OVERFLOW;
+        }
+        return clockTimeGet(id, precision, timePointer);
+    };
+}
+
 async function main() {
     const [modulePath, ...programArguments] = argv.slice(2);
     if (!modulePath) {
@@ -28,8 +47,11 @@ async function main() {
     const wasi = new WASI({ args: [modulePath, ...programArguments], env: moduleEnvironment,
                             returnOnExit: true, ...wasiVersionOptions(versions.node) });
     const module = await WebAssembly.compile(await readFile(modulePath));
-    const instance = await WebAssembly.instantiate(module, wasi.getImportObject?.() ??
-        { wasi_snapshot_preview1: wasi.wasiImport });
+    const system = (wasi.getImportObject?.() ?? { wasi_snapshot_preview1: wasi.wasiImport })
+        .wasi_snapshot_preview1;
+    const instance = await WebAssembly.instantiate(module, {
+        wasi_snapshot_preview1: { ...system, clock_time_get: honestClock(system.clock_time_get) },
+    });
     exit(wasi.start(instance));
 }
 
