@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The npm package where its users run it, besides node: a typed program
-checked by tsc --strict, a bundle that esbuild makes with no configuration,
+"""The npm package where its users run it, besides node: its types and
+manifest checked by attw and publint, a typed program checked by tsc --strict, a bundle that esbuild makes with no configuration,
 and the package imported as it is by a page's <script type="module">, both
 run in headless Chromium under a policy that allows only the page's own
 scripts and WebAssembly ('wasm-unsafe-eval').
@@ -80,6 +80,11 @@ def main():
     run(["npm", "install", "--silent", "--no-audit", "--no-fund", "--no-save", "--offline",
          str(package)], cwd=work)
     bin_folder = tools / "node_modules" / ".bin"
+    # The package's types for every way it is resolved (node10, node16 from
+    # CommonJS and from ES modules, bundlers), and its package.json, as the
+    # two linters of the registry's packages see them, with their defaults.
+    run([str(bin_folder / "attw"), "--no-color", str(package)], cwd=work)
+    run([str(bin_folder / "publint"), str(work / "node_modules" / "orvantide")], cwd=work)
     run([str(bin_folder / "tsc"), "-p", str(work / "tsconfig.json")], cwd=work)
     run([str(bin_folder / "esbuild"), "browser_entry.js", "--bundle", "--outfile=bundle.js"],
         cwd=work)
@@ -117,7 +122,8 @@ def main():
         driver.quit()
     for failure in failures:
         print("FAILED:", failure)
-    print("tsc --strict accepted the typed consumer; the bundle and the module page answered"
+    print("attw and publint found no problem; tsc --strict accepted the typed consumer; "
+          "the bundle and the module page answered"
           if not failures else "")
     return 1 if failures else 0
 

@@ -5,9 +5,11 @@
 //   ORVANTIDE_SOURCE=. node --test tests/npm/
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
-import { mkdtempSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, statSync, symlinkSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { pathToFileURL } from "node:url";
 import { test } from "node:test";
 
 const packed = process.env.ORVANTIDE_NPM_PACKAGE;
@@ -134,13 +136,13 @@ test("dayOf and daysOf refuse what is not a day with the package's errors", () =
         [() => dayOf(2027, 13, 1), RangeError, "2027-13-1 is not a day of the calendar"],
         [() => dayOf(0, 1, 1), RangeError, "0 is not a year from 1 to 99999"],
         [() => daysOf(100000), RangeError, "100000 is not a year from 1 to 99999"],
-        [() => dayOf(2027, "3", 7), TypeError, "the month must be an integer, not 3"],
-        [() => dayOf(2027, 3), TypeError, "the day must be an integer, not undefined"],
+        [() => dayOf(2027, "3", 7), TypeError, 'the month must be an integer number, not a string ("3")'],
+        [() => dayOf(2027, 3), TypeError, "the day must be an integer number, not undefined"],
         [() => daysOf(2027, { ascention: "sunday" }), TypeError,
          'daysOf has no option "ascention": its one option is ascension'],
         [() => dayOf(2027, 3, 7, { ascension: "friday" }), RangeError,
-         'the ascension must be "thursday" or "sunday", not friday'],
-        [() => daysOf(2027, "sunday"), TypeError, "the options of daysOf must be an object, not string"],
+         'the ascension must be "thursday" or "sunday", not a string ("friday")'],
+        [() => daysOf(2027, "sunday"), TypeError, 'the options of daysOf must be an object, not a string ("sunday")'],
     ]) {
         assert.throws(call, (error) => error instanceof kind && error.message === message,
                       call.toString());
@@ -154,12 +156,10 @@ test("what the command refuses is a RangeError with its message", () => {
         [[1752], {}, ["1752"]],
         [["10000"], {}, ["10000"]],
         [["2030-2029"], {}, ["2030-2029"]],
-        [["20x7"], {}, ["20x7"]],
-        [[2027.5], {}, ["2027.5"]],
-        [["--help"], {}, ["--", "--help"]],
         [[-2027], {}, ["--", "-2027"]],
+        [["0000000000000000000000002027-99999"], {}, ["0000000000000000000000002027-99999"]],
         [[2027], { next: 101 }, ["--next", "101", "2027"]],
-        [[2027], { ascension: "friday" }, ["--ascension=friday", "2027"]],
+        [[2027], { next: -1 }, ["--next", "-1", "2027"]],
         [[], { next: 1, timestamp: 253402300799 }, ["--next", "1"]],
     ]) {
         const { status, message } = command(args, options.timestamp ?? STAMP);
@@ -169,6 +169,53 @@ test("what the command refuses is a RangeError with its message", () => {
                       (error) => error instanceof RangeError && error.message === expected,
                       `${JSON.stringify([years, options])}: ${expected}`);
     }
+});
+
+// What the package refuses itself, before the command sees anything: the
+// package's own errors, never a V8 message, and no character but digits and
+// a hyphen ever reaches the command.
+test("what no command's argument can hold is refused with the package's own errors", () => {
+    const longYear = "2".repeat(70000);
+    for (const [call, kind, message] of [
+        [() => calendarFile([2027], { ascention: "sunday" }), TypeError,
+         'calendarFile has no option "ascention": its options are timestamp, next, ascension and sundays'],
+        [() => calendarFile([2027], { Next: 5 }), TypeError,
+         'calendarFile has no option "Next": its options are timestamp, next, ascension and sundays'],
+        [() => calendarFile([2027], { ascension: "sunday\0--help" }), RangeError,
+         'the ascension must be "thursday" or "sunday", not a string ("sunday\\u0000--help")'],
+        [() => calendarFile([2027], { ascension: "friday" }), RangeError,
+         'the ascension must be "thursday" or "sunday", not a string ("friday")'],
+        [() => calendarFile([2027], { next: "5\0--help" }), TypeError,
+         'next must be an integer number of years, not a string ("5\\u0000--help")'],
+        [() => calendarFile(["2027\u00002030"]), RangeError,
+         'a string ("2027\\u00002030") is not a year or a range of years, such as "2027" or "2025-2030"'],
+        [() => calendarFile(["20x7"]), RangeError,
+         'a string ("20x7") is not a year or a range of years, such as "2027" or "2025-2030"'],
+        [() => calendarFile(["--help"]), RangeError,
+         'a string ("--help") is not a year or a range of years, such as "2027" or "2025-2030"'],
+        [() => calendarFile([2027.5]), TypeError, "a year must be an integer number, not 2027.5"],
+        [() => calendarFile([true]), TypeError, "a year must be a number or a string, not a boolean (true)"],
+        [() => calendarFile([Object.create(null)]), TypeError,
+         "a year must be a number or a string, not a object"],
+        [() => calendarFile(Array(130000).fill(2027)), RangeError,
+         "130000 years and ranges are more than the 4095 one calendar file can be asked for: name them as ranges"],
+        [() => calendarFile([longYear]), RangeError,
+         "the years take 70004 bytes as the command's arguments, more than the 65536 it takes: name them as ranges"],
+        [() => calendarFile([2027], "sunday"), TypeError,
+         'the options of calendarFile must be an object, not a string ("sunday")'],
+        [() => feastsOf("2024"), TypeError, 'the year must be an integer number, not a string ("2024")'],
+        [() => feastsOf(true), TypeError, "the year must be an integer number, not a boolean (true)"],
+        [() => feastsOf(2024n), TypeError, "the year must be an integer number, not a bigint"],
+        [() => feastsOf(Object.create(null)), TypeError, "the year must be an integer number, not a object"],
+        [() => reportText([2024]), TypeError, "the year must be an integer number, not an array"],
+    ]) {
+        assert.throws(call, (error) => error instanceof kind && error.message === message,
+                      `${call.toString()}: ${message}`);
+    }
+    // Null options are none; a year of many zeros is still the year.
+    assert.equal(calendarFile([2027], null).length, calendarFile([2027]).length);
+    assert.equal(calendarFile(["0".repeat(60000) + "2027"], { timestamp: 0 }),
+                 calendarFile([2027], { timestamp: 0 }));
 });
 
 test("arguments of the wrong type are a TypeError, years out of range a RangeError", () => {
@@ -194,17 +241,22 @@ test("arguments of the wrong type are a TypeError, years out of range a RangeErr
 });
 
 test("the packed file: small, its own files only, and a package.json npm and node read", () => {
-    assert.ok(statSync(packed).size <= 40 * 1024, `${statSync(packed).size} bytes`);
+    // The module twice: in the ES module and in the CommonJS one.
+    assert.ok(statSync(packed).size <= 64 * 1024, `${statSync(packed).size} bytes`);
     const listed = execFileSync("tar", ["tzf", packed], { encoding: "utf8" }).trim().split("\n").sort();
-    assert.deepEqual(listed, ["package/LICENSE", "package/README.md", "package/index.d.ts",
-                              "package/index.js", "package/package.json"]);
+    assert.deepEqual(listed, ["package/LICENSE", "package/README.md", "package/index.cjs",
+                              "package/index.d.cts", "package/index.d.mts", "package/index.d.ts",
+                              "package/index.js", "package/index.mjs", "package/package.json"]);
     const manifest = JSON.parse(readFileSync(join(folder, "package.json")));
     assert.equal(manifest.name, "orvantide");
     assert.equal(manifest.type, "module");
     assert.equal(manifest.license, "MIT");
     assert.equal(manifest.sideEffects, false);
     assert.equal(manifest.engines.node, ">=18");
-    assert.deepEqual(manifest.exports, { ".": { types: "./index.d.ts", default: "./index.js" } });
+    assert.deepEqual(manifest.exports, { ".": {
+        node: { import: { types: "./index.d.mts", default: "./index.mjs" },
+                require: { types: "./index.d.cts", default: "./index.cjs" } },
+        default: { types: "./index.d.ts", default: "./index.js" } } });
     for (const field of ["dependencies", "scripts", "optionalDependencies", "peerDependencies"]) {
         assert.equal(manifest[field], undefined, field);
     }
@@ -214,6 +266,26 @@ test("the packed file: small, its own files only, and a package.json npm and nod
     // Nothing at import but the module itself: no top-level await, no fetch.
     const script = readFileSync(join(folder, "index.js"), "utf8");
     assert.ok(!/\bawait\b|\bfetch\(|\bimport\(/.test(script.replace(/"[A-Za-z0-9+/=]{1000,}"/, "")));
+});
+
+test("require and import by the package's name give one instance, on this node", async () => {
+    const consumer = mkdtempSync(join(tmpdir(), "orvantide-consumer-"));
+    mkdirSync(join(consumer, "node_modules"));
+    symlinkSync(folder, join(consumer, "node_modules", "orvantide"));
+    writeFileSync(join(consumer, "consumer.cjs"),
+                  'const { feastsOf, dayOf } = require("orvantide");\n' +
+                  "process.stdout.write(JSON.stringify([feastsOf(2008).feasts[8], dayOf(2027, 3, 7).color]));\n");
+    const required = spawnSync(process.execPath, [join(consumer, "consumer.cjs")], { encoding: "utf8" });
+    assert.equal(required.status, 0, required.stderr);
+    assert.deepEqual(JSON.parse(required.stdout),
+                     [{ name: "Easter Sunday", month: 3, day: 23 }, "rose"]);
+    const require = createRequire(join(consumer, "consumer.cjs"));
+    const imported = await import(pathToFileURL(join(consumer, "node_modules", "orvantide", "index.mjs")).href);
+    const byName = await import(join(consumer, "node_modules", "orvantide", "index.mjs"));
+    for (const name of ["feastsOf", "reportText", "calendarFile", "dayOf", "daysOf"]) {
+        assert.equal(imported[name], require("orvantide")[name], name);
+        assert.equal(byName[name], require("orvantide")[name], name);
+    }
 });
 
 test("the release's version as semver, or a message naming the CHANGELOG line", () => {

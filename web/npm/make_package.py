@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """Writes the npm package's folder: package.json with the release's version
-as semver, index.js with the module inlined in base64, and the declarations,
-README and licence as they are.
+as semver; of the one source index.js with the module inlined in base64, an
+ES module (index.js, for browsers and bundlers) and a CommonJS one
+(index.cjs), which node's require and import (through index.mjs) share, so
+that a program has one instance; the declarations for each; the README and
+licence as they are.
 
     make_package.py --changelog CHANGELOG --module orvantide-feasts.wasm
                     --sources web/npm --licence LICENSE --output FOLDER
@@ -55,10 +58,17 @@ def main():
         "keywords": ["liturgical calendar", "easter", "feasts", "icalendar", "catholic"],
         "license": "MIT",
         "type": "module",
-        "exports": {".": {"types": "./index.d.ts", "default": "./index.js"}},
-        "main": "./index.js",
-        "types": "./index.d.ts",
-        "files": ["index.js", "index.d.ts"],
+        # Under node, require and import meet one instance, the CommonJS
+        # module's; elsewhere the ES module.
+        "exports": {".": {
+            "node": {"import": {"types": "./index.d.mts", "default": "./index.mjs"},
+                     "require": {"types": "./index.d.cts", "default": "./index.cjs"}},
+            "default": {"types": "./index.d.ts", "default": "./index.js"},
+        }},
+        "main": "./index.cjs",
+        "module": "./index.js",
+        "types": "./index.d.cts",
+        "files": ["index.js", "index.cjs", "index.mjs", "index.d.ts", "index.d.cts", "index.d.mts"],
         "sideEffects": False,
         "engines": {"node": ">=18"},
     }
@@ -66,7 +76,17 @@ def main():
     module = base64.b64encode(pathlib.Path(options.module).read_bytes()).decode("ascii")
     script = (sources / "index.js").read_text().replace("@ORVANTIDE_MODULE_BASE64@", module)
     (output / "index.js").write_text(script)
-    shutil.copyfile(sources / "index.d.ts", output / "index.d.ts")
+    # The same functions as CommonJS, and the wrapper that imports them.
+    names = re.findall(r"^export function (\w+)", script, re.M)
+    common = re.sub(r"^export function ", "function ", script, flags=re.M)
+    (output / "index.cjs").write_text('"use strict";\n' + common +
+                                      f"\nmodule.exports = {{ {', '.join(names)} }};\n")
+    (output / "index.mjs").write_text(
+        "// The CommonJS module's functions, for import under node: one instance for both.\n"
+        'import orvantide from "./index.cjs";\n\n'
+        f"export const {{ {', '.join(names)} }} = orvantide;\n")
+    for declarations in ("index.d.ts", "index.d.cts", "index.d.mts"):
+        shutil.copyfile(sources / "index.d.ts", output / declarations)
     shutil.copyfile(sources / "README.md", output / "README.md")
     shutil.copyfile(options.licence, output / "LICENSE")
     # The same modes whatever the umask: npm packs them as they are.
