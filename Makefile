@@ -30,7 +30,7 @@ configure = $(CLEAN_ENV) $(CMAKE) --preset $(1) >/dev/null
 build = $(CLEAN_ENV) $(CMAKE) --build --preset $(1)
 
 .PHONY: all help list-platforms list-linux-platforms build run test test-sanitizers fuzz memcheck bench install package dist \
-	release web test-web npm test-npm clean $(PLATFORMS) $(addprefix test-,$(PLATFORMS)) \
+	release web test-web npm test-npm python test-python clean $(PLATFORMS) $(addprefix test-,$(PLATFORMS)) \
 	package-rpm $(addprefix package-,windows $(LINUX_PLATFORMS))
 
 all: build
@@ -58,6 +58,8 @@ help:
 	@echo "make test-web         the page and the site in headless Chromium"
 	@echo "make npm              the npm package, build-web/orvantide-<version>.tgz"
 	@echo "make test-npm         the npm package in node, tsc, a bundle and a browser"
+	@echo "make python           the Python wheel, build/orvantide-<version>-cp311-abi3-<platform>.whl"
+	@echo "make test-python      the wheel in a fresh venv: pytest and mypy --strict"
 	@echo "make clean            remove everything any target wrote"
 
 # The lists, for scripts (CI, the release).
@@ -185,6 +187,22 @@ test-web: web build
 	PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -m pytest -p no:cacheprovider -q tests/browser \
 	  --page build-web/orvantide.html --program build/orvantide --screenshots build-web/screenshots \
 	  --site build-web/site --source-dir .
+
+# The Python package: build/orvantide-<version>-cp311-abi3-<platform>.whl,
+# and its tests in a fresh venv installed from it, with no index.
+python:
+	@$(NEED) build python
+	$(call configure,release)
+	$(call build,release) --target python_wheel
+python_wheel_file = $$(ls -t build/orvantide-*.whl | head -n 1)
+test-python: python build
+	@$(NEED) test-python
+	rm -rf build/python-venv
+	/usr/bin/python3 -m venv --system-site-packages build/python-venv
+	build/python-venv/bin/python -m pip install --no-index --quiet "$(python_wheel_file)"
+	cd build && ORVANTIDE_WHEEL="$$(ls -t "$$(pwd)"/orvantide-*.whl | head -n 1)" ORVANTIDE_BUILD="$$(pwd)" \
+	  ORVANTIDE_SOURCE="$$(cd .. && pwd)" PYTHONDONTWRITEBYTECODE=1 \
+	  python-venv/bin/python -m pytest -p no:cacheprovider -q ../tests/python
 
 # The npm package: the feasts' module and its JavaScript, packed by npm.
 npm: wasi

@@ -1,0 +1,39 @@
+#!/usr/bin/python3
+"""What a call into the Python package costs: orvantide.feasts_of over
+every year 1..99999 beside an empty call into the same extension over the
+same years, and the extension's own feasts call (no dataclasses), measured
+in one run, best of five. Run with a Python that has the wheel installed:
+
+    build/python-venv/bin/python bench/python_calls.py
+"""
+import time
+
+import orvantide
+from orvantide import _orvantide
+
+YEARS = range(1, 100000)
+
+
+def best(function):
+    times = []
+    for _ in range(5):
+        start = time.perf_counter()
+        for year in YEARS:
+            function(year)
+        times.append(time.perf_counter() - start)
+    return min(times)
+
+
+def main():
+    empty = best(_orvantide.nothing)
+    raw = best(_orvantide.feasts)
+    full = best(orvantide.feasts_of)
+    print(f"empty call into the extension: {empty * 1e9 / len(YEARS):7.0f} ns a year")
+    print(f"_orvantide.feasts (a tuple):   {raw * 1e9 / len(YEARS):7.0f} ns a year, "
+          f"{raw / empty:.1f} x the empty call")
+    print(f"orvantide.feasts_of:           {full * 1e9 / len(YEARS):7.0f} ns a year, "
+          f"{full / empty:.1f} x the empty call")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,311 @@
+// The Python package's extension module: the feasts, a year's report, a
+// calendar file and the liturgical days, from the same code as the
+// programs, against CPython's stable ABI. The Python layer (orvantide/
+// __init__.py) checks types and gives the results their classes; this one
+// checks every value again, so that no call from Python can stop the
+// process.
+#define Py_LIMITED_API 0x030B0000
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+
+#include "calendar_file/ics_command.hpp"
+#include "day_report/day_text.hpp"
+#include "feast_report/feast_report.hpp"
+#include "feasts/liturgical_day.hpp"
+#include "io/byte_streams.hpp"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+using namespace orvantide;
+
+// What a text output collects in: the whole text, kept in blocks of a
+// Python list, or nothing when a block cannot be made.
+struct python_blocks {
+    PyObject* list;
+};
+
+int keep_block(python_blocks& blocks, const char* data, std::ptrdiff_t size) noexcept {
+    PyObject* block = PyBytes_FromStringAndSize(data, size);
+    if (block == nullptr) {
+        return ENOMEM;
+    }
+    const int failed = PyList_Append(blocks.list, block);
+    Py_DECREF(block);
+    return failed != 0 ? ENOMEM : 0;
+}
+
+int nothing_to_close(python_blocks&) noexcept {
+    return 0;
+}
+
+// The blocks joined into one str (every output here is ASCII or UTF-8).
+PyObject* joined(PyObject* list) {
+    PyObject* empty = PyBytes_FromStringAndSize("", 0);
+    if (empty == nullptr) {
+        return nullptr;
+    }
+    PyObject* bytes = PyObject_CallMethod(empty, "join", "O", list);
+    Py_DECREF(empty);
+    if (bytes == nullptr) {
+        return nullptr;
+    }
+    char* data = nullptr;
+    Py_ssize_t size = 0;
+    PyObject* text = PyBytes_AsStringAndSize(bytes, &data, &size) == 0
+                         ? PyUnicode_DecodeUTF8(data, size, "strict")
+                         : nullptr;
+    Py_DECREF(bytes);
+    return text;
+}
+
+// Runs `write` on a text output over a new list, then joins the list.
+template <class Write>
+PyObject* text_of(std::ptrdiff_t room, Write write) {
+    PyObject* list = PyList_New(0);
+    if (list == nullptr) {
+        return nullptr;
+    }
+    python_blocks blocks{list};
+    static std::array<char, 64 * 1024> buffer;
+    io::text_output out = io::text_output_on(
+        io::sink_of<python_blocks, keep_block, nothing_to_close>(blocks, "the text", false),
+        buffer.data(), static_cast<std::ptrdiff_t>(buffer.size()));
+    static_cast<void>(room);
+    write(out);
+    PyObject* text = io::flush_and_close(out) ? joined(list) : nullptr;
+    Py_DECREF(list);
+    if (text == nullptr && PyErr_Occurred() == nullptr) {
+        PyErr_NoMemory();
+    }
+    return text;
+}
+
+bool year_from(PyObject* args, int& year) {
+    if (PyArg_ParseTuple(args, "i", &year) == 0) {
+        return false;
+    }
+    if (!is_feast_year(year)) {
+        PyErr_Format(PyExc_ValueError, "%d is not a year from %d to %d", year, FIRST_FEAST_YEAR,
+                     LAST_FEAST_YEAR);
+        return false;
+    }
+    return true;
+}
+
+PyObject* feast_names(PyObject*, PyObject*) {
+    PyObject* names = PyTuple_New(FEAST_COUNT);
+    for (int row = 0; names != nullptr && row < FEAST_COUNT; ++row) {
+        const std::string_view name = FEAST_NAMES[static_cast<std::size_t>(row)];
+        PyObject* text =
+            PyUnicode_FromStringAndSize(name.data(), static_cast<Py_ssize_t>(name.size()));
+        if (text == nullptr || PyTuple_SetItem(names, row, text) != 0) {
+            Py_DECREF(names);
+            return nullptr;
+        }
+    }
+    return names;
+}
+
+// (year, ((month, day) x 18), christmas_weekday, has_letters, in_progress, advent_begins)
+PyObject* feasts(PyObject*, PyObject* args) {
+    int year = 0;
+    if (!year_from(args, year)) {
+        return nullptr;
+    }
+    const feast_year computed = feasts_of(year);
+    PyObject* rows = PyTuple_New(FEAST_COUNT);
+    for (int row = 0; rows != nullptr && row < FEAST_COUNT; ++row) {
+        const month_day date = computed.rows[static_cast<std::size_t>(row)];
+        PyObject* pair = Py_BuildValue("(ii)", date.month, date.day);
+        if (pair == nullptr || PyTuple_SetItem(rows, row, pair) != 0) {
+            Py_DECREF(rows);
+            return nullptr;
+        }
+    }
+    if (rows == nullptr) {
+        return nullptr;
+    }
+    const char letters[] = {computed.year_in_progress, computed.advent_begins};
+    return Py_BuildValue("(iNiOs#s#)", computed.year, rows, computed.christmas_weekday,
+                         computed.has_letters ? Py_True : Py_False, &letters[0], Py_ssize_t{1},
+                         &letters[1], Py_ssize_t{1});
+}
+
+PyObject* report(PyObject*, PyObject* args) {
+    int year = 0;
+    if (!year_from(args, year)) {
+        return nullptr;
+    }
+    return text_of(MAX_REPORT_SIZE,
+                   [year](io::text_output& out) { print_feast_report(feasts_of(year), out); });
+}
+
+// The days as orvantide-day --json writes them: all of `year` when `month`
+// is 0, else the one date.
+PyObject* days(PyObject*, PyObject* args) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int sunday = 0;
+    if (PyArg_ParseTuple(args, "iiip", &year, &month, &day, &sunday) == 0) {
+        return nullptr;
+    }
+    if (!is_feast_year(year)) {
+        PyErr_Format(PyExc_ValueError, "%d is not a year from %d to %d", year, FIRST_FEAST_YEAR,
+                     LAST_FEAST_YEAR);
+        return nullptr;
+    }
+    if (month != 0 && !is_feast_date(year, month, day)) {
+        PyErr_Format(PyExc_ValueError, "%d-%d-%d is not a day of the calendar", year, month, day);
+        return nullptr;
+    }
+    const ascension_day ascension = sunday != 0 ? ascension_day::sunday : ascension_day::thursday;
+    return text_of(day_text::MAX_DAY_SIZE, [&](io::text_output& out) {
+        const feast_year computed = feasts_of(year);
+        for (int m = month == 0 ? 1 : month; m <= (month == 0 ? 12 : month); ++m) {
+            for (int d = month == 0 ? 1 : day; d <= (month == 0 ? 31 : day); ++d) {
+                if (is_civil_date(year, m, d)) {
+                    day_text::put_day_json(out, day_of(computed, m, d, ascension));
+                }
+            }
+        }
+    });
+}
+
+// A message the command writes, kept whole.
+struct kept_message {
+    std::array<char, 1024> text;
+    std::ptrdiff_t size;
+};
+
+int keep_message(kept_message& message, const char* data, std::ptrdiff_t size) noexcept {
+    const std::ptrdiff_t room = static_cast<std::ptrdiff_t>(message.text.size()) - message.size;
+    const std::ptrdiff_t taken = size < room ? size : room;
+    std::memcpy(message.text.data() + message.size, data, static_cast<std::size_t>(taken));
+    message.size += taken;
+    return 0;
+}
+
+int message_closed(kept_message&) noexcept {
+    return 0;
+}
+
+// The most arguments one calendar file is asked with.
+constexpr Py_ssize_t MOST_ARGUMENTS = 4096;
+
+// orvantide-ics on the arguments (a tuple of str), stamped `now`: (status,
+// the file or the message).
+PyObject* calendar(PyObject*, PyObject* args) {
+    PyObject* words = nullptr;
+    long long now = 0;
+    if (PyArg_ParseTuple(args, "O!L", &PyTuple_Type, &words, &now) == 0) {
+        return nullptr;
+    }
+    const Py_ssize_t count = PyTuple_Size(words);
+    if (count > MOST_ARGUMENTS) {
+        PyErr_Format(PyExc_ValueError, "more than %zd arguments for one calendar file",
+                     MOST_ARGUMENTS);
+        return nullptr;
+    }
+    static std::array<const char*, MOST_ARGUMENTS> pointers;
+    for (Py_ssize_t i = 0; i < count; ++i) {
+        Py_ssize_t size = 0;
+        const char* word = PyUnicode_AsUTF8AndSize(PyTuple_GetItem(words, i), &size);
+        if (word == nullptr) {
+            return nullptr;
+        }
+        if (std::strlen(word) != static_cast<std::size_t>(size)) {
+            PyErr_SetString(PyExc_ValueError, "an argument holds a NUL");
+            return nullptr;
+        }
+        pointers[static_cast<std::size_t>(i)] = word;
+    }
+    static calendar_file::ics_buffers buffers;
+    kept_message message{};
+    int status = 0;
+    PyObject* file = text_of(0, [&](io::text_output& out) {
+        const calendar_file::ics_invocation invocation{
+            {pointers.data(), static_cast<std::size_t>(count)},
+            nullptr,
+            now,
+            ORVANTIDE_VERSION,
+            ORVANTIDE_RELEASE_EPOCH,
+            false,
+        };
+        status = run_ics_command(
+            invocation, out.sink,
+            io::sink_of<kept_message, keep_message, message_closed>(message, "the message", false),
+            buffers);
+    });
+    if (file == nullptr) {
+        return nullptr;
+    }
+    if (status != 0) {
+        Py_DECREF(file);
+        return Py_BuildValue("(is#)", status, message.text.data(),
+                             static_cast<Py_ssize_t>(message.size));
+    }
+    return Py_BuildValue("(iN)", status, file);
+}
+
+// Nothing at all, for the cost of a call alone.
+PyObject* nothing(PyObject*, PyObject* args) {
+    int year = 0;
+    if (PyArg_ParseTuple(args, "i", &year) == 0) {
+        return nullptr;
+    }
+    Py_RETURN_NONE;
+}
+
+PyMethodDef METHODS[] = {
+    {"feast_names", feast_names, METH_NOARGS, "The eighteen rows' names, in report order."},
+    {"feasts", feasts, METH_VARARGS, "The computed year, as a tuple."},
+    {"report", report, METH_VARARGS, "The dialogue's report of a year."},
+    {"days", days, METH_VARARGS, "Days as orvantide-day --json writes them."},
+    {"calendar", calendar, METH_VARARGS, "orvantide-ics on arguments: (status, text)."},
+    {"nothing", nothing, METH_VARARGS, "Nothing, for the cost of a call."},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+PyModuleDef MODULE = {
+    PyModuleDef_HEAD_INIT,
+    "_orvantide",
+    "The C++ model of Orvantide, behind the orvantide package.",
+    -1,
+    METHODS,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+};
+
+} // namespace
+
+PyMODINIT_FUNC PyInit__orvantide() {
+    PyObject* module = PyModule_Create(&MODULE);
+    if (module == nullptr) {
+        return nullptr;
+    }
+    const struct {
+        const char* name;
+        long long value;
+    } constants[] = {
+        {"FIRST_YEAR", FIRST_FEAST_YEAR},
+        {"LAST_YEAR", LAST_FEAST_YEAR},
+        {"FIRST_CALENDAR_YEAR", calendar_file::FIRST_YEAR},
+        {"LAST_CALENDAR_YEAR", calendar_file::LAST_YEAR},
+        {"LAST_TIME_STAMP", calendar_file::LAST_TIME_STAMP},
+        {"MOST_ARGUMENTS", MOST_ARGUMENTS},
+    };
+    for (const auto& constant : constants) {
+        if (PyModule_AddObject(module, constant.name, PyLong_FromLongLong(constant.value)) != 0) {
+            Py_DECREF(module);
+            return nullptr;
+        }
+    }
+    return module;
+}

@@ -1,0 +1,93 @@
+#!/usr/bin/python3
+"""Writes the Python package's wheel, whose bytes depend only on what goes
+in: the package folder's files and the built extension module, with the
+metadata of the release, every entry stamped with SOURCE_DATE_EPOCH (in
+UTC), in a fixed order, with fixed modes.
+
+    make_wheel.py --package python/orvantide --module _orvantide.abi3.so
+                  --readme python/README.md --licence LICENSE
+                  --version 1.0.0 --epoch SECONDS --output-dir build
+
+The release's Debian version becomes PEP 440's (1.1.0~rc1 is 1.1.0rc1);
+one that has no such form stops it with a message.
+"""
+import argparse
+import base64
+import hashlib
+import pathlib
+import re
+import sys
+import sysconfig
+import time
+import zipfile
+
+# The stable ABI of CPython 3.11 and later: the one wheel serves them all.
+PYTHON_TAG = "cp311"
+ABI_TAG = "abi3"
+
+
+def pep440(version):
+    """The Debian upstream version as PEP 440 has it, or None."""
+    found = re.fullmatch(r"(\d+(?:\.\d+)*)(?:~(a|b|rc)(\d+))?(?:\+([0-9A-Za-z.]+))?", version)
+    if not found:
+        return None
+    release, kind, number, local = found.groups()
+    return release + (f"{kind}{number}" if kind else "") + (f"+{local}" if local else "")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    for option in ("--package", "--module", "--readme", "--licence", "--version", "--epoch",
+                   "--output-dir"):
+        parser.add_argument(option, required=True)
+    options = parser.parse_args()
+    version = pep440(options.version)
+    if version is None:
+        sys.exit(f"make_wheel.py: the version {options.version} has no PEP 440 form")
+    platform = sysconfig.get_platform().replace("-", "_").replace(".", "_")
+    tag = f"{PYTHON_TAG}-{ABI_TAG}-{platform}"
+    info = f"orvantide-{version}.dist-info"
+    package = pathlib.Path(options.package)
+    summary = ("Movable feasts of the Roman Catholic calendar in the United States, any year "
+               "from 1 to 99999, the liturgical day, and iCalendar files")
+    metadata = (f"Metadata-Version: 2.1\nName: orvantide\nVersion: {version}\n"
+                f"Summary: {summary}\nLicense: MIT\nRequires-Python: >=3.11\n"
+                "Classifier: License :: OSI Approved :: MIT License\n"
+                "Classifier: Programming Language :: Python :: 3\n"
+                "Classifier: Programming Language :: C++\n"
+                "Classifier: Typing :: Typed\n"
+                "Description-Content-Type: text/markdown\n\n" +
+                pathlib.Path(options.readme).read_text())
+    wheel = (f"Wheel-Version: 1.0\nGenerator: orvantide make_wheel.py\nRoot-Is-Purelib: false\n"
+             f"Tag: {tag}\n")
+    entries = [(f"orvantide/{path.name}", path.read_bytes(), 0o644)
+               for path in sorted(package.iterdir()) if path.is_file() and path.suffix != ".pyc"]
+    entries.append(("orvantide/_orvantide.abi3.so", pathlib.Path(options.module).read_bytes(),
+                    0o755))
+    entries.sort()
+    entries += [(f"{info}/LICENSE", pathlib.Path(options.licence).read_bytes(), 0o644),
+                (f"{info}/METADATA", metadata.encode(), 0o644),
+                (f"{info}/WHEEL", wheel.encode(), 0o644)]
+    record = ""
+    for name, data, _ in entries:
+        digest = base64.urlsafe_b64encode(hashlib.sha256(data).digest()).rstrip(b"=").decode()
+        record += f"{name},sha256={digest},{len(data)}\n"
+    record += f"{info}/RECORD,,\n"
+    entries.append((f"{info}/RECORD", record.encode(), 0o644))
+
+    stamp = time.gmtime(max(int(options.epoch), 315532800))[:6]  # zip's times start in 1980
+    output = pathlib.Path(options.output_dir) / f"orvantide-{version}-{tag}.whl"
+    temporary = output.with_suffix(".part")
+    with zipfile.ZipFile(temporary, "w") as archive:
+        for name, data, mode in entries:
+            entry = zipfile.ZipInfo(name, date_time=stamp)
+            entry.create_system = 3  # Unix, for the modes
+            entry.external_attr = (0o100000 | mode) << 16
+            entry.compress_type = zipfile.ZIP_DEFLATED
+            archive.writestr(entry, data, compresslevel=9)
+    temporary.replace(output)
+    print(output)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,208 @@
+"""The movable feasts of the Roman Catholic calendar as kept in the United
+States, for any year from 1 to 99999, from the same C++ as the orvantide
+programs.
+
+feasts_of(year) gives the eighteen feasts of the report, the letters of the
+liturgical year and the weekday of Christmas; report_text(year) the report
+exactly as the orvantide program prints it; calendar_file(years, ...) the
+iCalendar file exactly as orvantide-ics writes it; day_of(year, month, day)
+and days_of(year) a day's place in the liturgical year, as orvantide-day
+--json gives it.
+
+Dates are those of the civil calendar: Julian up to 4 October 1582 and
+Gregorian from 15 October 1582; Easter follows the Julian computus up to
+1752 and the Gregorian one after. So they are not datetime.date values.
+
+A value of the wrong type (a bool among them) raises TypeError; a year or
+date out of range ValueError.
+"""
+from __future__ import annotations
+
+import dataclasses
+import json
+import re
+import time
+from typing import Literal, Optional, Sequence, Tuple, Union
+
+from . import _orvantide
+
+__all__ = ["Feast", "FeastYear", "Letters", "LiturgicalDay", "calendar_file", "day_of",
+           "days_of", "feasts_of", "report_text"]
+
+FEAST_NAMES: Tuple[str, ...] = _orvantide.feast_names()
+
+
+@dataclasses.dataclass(frozen=True)
+class Feast:
+    """One row of a year's report: a feast's name, as the report prints it,
+    and its month (1 to 12) and day."""
+
+    name: str
+    month: int
+    day: int
+
+
+@dataclasses.dataclass(frozen=True)
+class Letters:
+    """The letters of the Sunday reading cycle: the year of readings in
+    progress, begun by the previous Advent I, and the one this year's
+    Advent I begins ("A", "B" or "C")."""
+
+    in_progress: str
+    advent_begins: str
+
+
+@dataclasses.dataclass(frozen=True)
+class FeastYear:
+    """The feasts of one year: the eighteen in report order (not date order),
+    the weekday of Christmas (0 = Sunday) and the letters, from 1968 on."""
+
+    year: int
+    feasts: Tuple[Feast, ...]
+    christmas_weekday: int
+    letters: Optional[Letters]
+
+
+@dataclasses.dataclass(frozen=True)
+class LiturgicalDay:
+    """A day's place in the liturgical year, the Proper of Time alone
+    (saints' days are not computed), as orvantide-day --json gives it:
+    date ("2027-03-07"), weekday ("Sunday" .. "Saturday"), season (advent,
+    christmas, ordinary, lent, triduum, easter), week (None at Christmas, in
+    the Triduum, on Pentecost and every day of 1583..1752), sunday (the
+    Sunday's name), color (violet, white, green, red, rose; None on Holy
+    Saturday), sunday_cycle (A, B, C from 1968 on), weekday_cycle (I, II in
+    Ordinary Time from 1968 on) and feasts (the report's on that date)."""
+
+    date: str
+    weekday: str
+    season: str
+    week: Optional[int]
+    sunday: Optional[str]
+    color: Optional[str]
+    sunday_cycle: Optional[str]
+    weekday_cycle: Optional[str]
+    feasts: Tuple[str, ...]
+
+
+def _integer(value: object, what: str) -> int:
+    # bool is an int to Python, and never a year.
+    if type(value) is not int:
+        raise TypeError(f"{what} must be an int, not {type(value).__name__}")
+    return value
+
+
+def _year(year: object) -> int:
+    value = _integer(year, "the year")
+    if not _orvantide.FIRST_YEAR <= value <= _orvantide.LAST_YEAR:
+        raise ValueError(f"{value} is not a year from {_orvantide.FIRST_YEAR} to "
+                         f"{_orvantide.LAST_YEAR}")
+    return value
+
+
+def _on_sunday(ascension: object) -> bool:
+    if ascension == "thursday" or ascension == "sunday":
+        return ascension == "sunday"
+    if isinstance(ascension, str):
+        raise ValueError(f'the ascension must be "thursday" or "sunday", not {ascension!r}')
+    raise TypeError(f"the ascension must be a str, not {type(ascension).__name__}")
+
+
+def feasts_of(year: int) -> FeastYear:
+    """The feasts of `year` (1 to 99999)."""
+    given, rows, weekday, lettered, in_progress, advent_begins = _orvantide.feasts(_year(year))
+    return FeastYear(given, tuple(Feast(name, month, day)
+                                  for name, (month, day) in zip(FEAST_NAMES, rows)),
+                     weekday, Letters(in_progress, advent_begins) if lettered else None)
+
+
+def report_text(year: int) -> str:
+    """The report of `year` (1 to 99999) exactly as the orvantide program
+    prints it after the prompt that reads that year, up to the next prompt."""
+    return str(_orvantide.report(_year(year)))
+
+
+def _days(year: int, month: int, day: int, ascension: object) -> Tuple[LiturgicalDay, ...]:
+    text = _orvantide.days(year, month, day, _on_sunday(ascension))
+    days = []
+    for line in text.splitlines():
+        fields = json.loads(line)
+        fields["feasts"] = tuple(fields["feasts"])
+        days.append(LiturgicalDay(**fields))
+    return tuple(days)
+
+
+def day_of(year: int, month: int, day: int, *,
+           ascension: Literal["thursday", "sunday"] = "thursday") -> LiturgicalDay:
+    """The place of `year`-`month`-`day` in the liturgical year: a date of
+    the civil calendar (not 30 February, not 5..14 October 1582) of a year
+    from 1 to 99999. With ascension="sunday" the Ascension is kept on the
+    Sunday after its Thursday."""
+    _year(year)
+    _integer(month, "the month")
+    _integer(day, "the day")
+    if not 1 <= month <= 12:
+        raise ValueError(f"{year}-{month}-{day} is not a day of the calendar")
+    return _days(year, month, day, ascension)[0]
+
+
+def days_of(year: int, *,
+            ascension: Literal["thursday", "sunday"] = "thursday") -> Tuple[LiturgicalDay, ...]:
+    """Every day of `year` (1 to 99999), in order, as day_of gives each."""
+    return _days(_year(year), 0, 0, ascension)
+
+
+# A year as a str: digits, or two runs of them joined by one hyphen.
+_YEAR_TEXT = re.compile(r"[0-9]+(?:-[0-9]+)?")
+
+
+def calendar_file(years: Sequence[Union[int, str]], *, next: Optional[int] = None,
+                  ascension: Literal["thursday", "sunday"] = "thursday",
+                  timestamp: Optional[int] = None, sundays: bool = False) -> str:
+    """The iCalendar file (CR LF line ends) that orvantide-ics writes for the
+    same request: each of `years` a year (2027 or "2027") or a range
+    ("2025-2035") from 1753 to 9999; `next` adds this year and the years
+    after it (0 to 100), as --next does; `ascension` puts the Ascension on
+    its Thursday or on the Sunday after; `timestamp`, seconds since 1970,
+    is every event's DTSTAMP (the clock when None); `sundays` adds each
+    Sunday no feast is on, as --sundays does. What the command refuses raises
+    ValueError with its message."""
+    if isinstance(years, (str, bytes)) or not isinstance(years, Sequence):
+        raise TypeError(f"the years must be a sequence of ints and strs, not "
+                        f"{type(years).__name__}")
+    arguments = []
+    if next is not None:
+        arguments += ["--next", str(_integer(next, "next"))]
+    arguments.append("--ascension=sunday" if _on_sunday(ascension) else "--ascension=thursday")
+    if type(sundays) is not bool:
+        raise TypeError(f"sundays must be a bool, not {type(sundays).__name__}")
+    if sundays:
+        arguments.append("--sundays")
+    arguments.append("--")
+    if len(years) > _orvantide.MOST_ARGUMENTS - len(arguments):
+        raise ValueError(f"{len(years)} years and ranges are more than the "
+                         f"{_orvantide.MOST_ARGUMENTS - len(arguments)} one calendar file can "
+                         "be asked for: name them as ranges")
+    for year in years:
+        if type(year) is int:
+            arguments.append(str(year))
+        elif isinstance(year, str):
+            if not _YEAR_TEXT.fullmatch(year):
+                raise ValueError(f"{year[:24]!r} is not a year or a range of years, such as "
+                                 '"2027" or "2025-2030"')
+            arguments.append(year)
+        else:
+            raise TypeError(f"a year must be an int or a str, not {type(year).__name__}")
+    if timestamp is None:
+        now = int(time.time())
+    else:
+        now = _integer(timestamp, "the timestamp")
+        if not 0 <= now <= _orvantide.LAST_TIME_STAMP:
+            raise ValueError(f"the timestamp must be a whole number of seconds from 1970 to "
+                             f"9999, not {now}")
+    status, text = _orvantide.calendar(tuple(arguments), now)
+    if status != 0:
+        message = text.strip().removeprefix("orvantide-ics: ").removesuffix(
+            " (see orvantide-ics --help)")
+        raise ValueError(message) if status == 2 else OSError(message)
+    return str(text)

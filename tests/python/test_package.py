@@ -1,0 +1,216 @@
+"""The Python package as its users get it: the wheel installed into a fresh
+venv with no index, its answers against the programs and the tests' own
+reference (reference_writer) for every year, its errors, the wheel's files
+and metadata, and a typed consumer under mypy --strict.
+
+    ORVANTIDE_WHEEL=build/orvantide-V-cp311-abi3-linux_x86_64.whl ORVANTIDE_BUILD=build
+    ORVANTIDE_SOURCE=. python -m pytest tests/python   (with the venv's python)
+"""
+import base64
+import hashlib
+import json
+import os
+import pathlib
+import pydoc
+import re
+import subprocess
+import sys
+import zipfile
+
+import pytest
+
+import orvantide
+
+WHEEL = pathlib.Path(os.environ["ORVANTIDE_WHEEL"])
+BUILD = pathlib.Path(os.environ["ORVANTIDE_BUILD"])
+SOURCE = pathlib.Path(os.environ["ORVANTIDE_SOURCE"])
+EVERY_YEAR = range(1, 100000)
+MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+WEEKDAYS = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"]
+
+
+def run(command, **options):
+    return subprocess.run(command, capture_output=True, check=True, timeout=300, **options).stdout
+
+
+def test_installed_from_the_wheel_not_the_source_tree():
+    assert pathlib.Path(orvantide.__file__).resolve().is_relative_to(pathlib.Path(sys.prefix).resolve())
+
+
+@pytest.fixture(scope="module")
+def reference_reports():
+    text = run([BUILD / "tests" / "orvantide_reference_writer", "report"],
+               input="\n".join(map(str, EVERY_YEAR)).encode()).decode()
+    reports = re.split(r"(?=\n\nMovable Feasts for )", text)[1:]  # nothing before the first
+    assert len(reports) == len(EVERY_YEAR)
+    return reports
+
+
+def test_report_text_and_feasts_of_are_the_reference_for_every_year(reference_reports):
+    for year, expected in zip(EVERY_YEAR, reference_reports):
+        assert orvantide.report_text(year) == expected, year
+        computed = orvantide.feasts_of(year)
+        assert computed.year == year
+        rows = "".join(f"{MONTHS[feast.month - 1]} {feast.day}\t{feast.name}\n"
+                       for feast in computed.feasts)
+        letters = computed.letters
+        last = ((f"Liturgical Year {letters.in_progress}. Advent I begins Year "
+                 f"{letters.advent_begins}. " if letters else "") +
+                f"Christmas is on a {WEEKDAYS[computed.christmas_weekday]}.\n\n")
+        assert (f"\n\nMovable Feasts for {year:04d} (United States)\n" + rows + "\n" + last ==
+                expected), year
+
+
+def test_the_dialogues_report_byte_for_byte():
+    program = run([BUILD / "orvantide"], input=b"2008\n1582\n99999\n0\n").decode()
+    prompt = "Enter the year you want (0 to exit): "
+    assert program.split(prompt)[1:4] == [orvantide.report_text(year)
+                                           for year in (2008, 1582, 99999)]
+    assert orvantide.feasts_of(2008).feasts[8] == orvantide.Feast("Easter Sunday", 3, 23)
+
+
+def command(program, arguments, epoch="1234567890"):
+    return subprocess.run([BUILD / program, *arguments], capture_output=True, timeout=300,
+                          env=dict(os.environ, SOURCE_DATE_EPOCH=epoch), check=False)
+
+
+@pytest.mark.parametrize("years, options, arguments", [
+    ([2027], {}, ["2027"]),
+    (["2025-2035", 2040, "2030"], {}, ["2025-2035", "2040", "2030"]),
+    ([2027], {"ascension": "sunday"}, ["--ascension=sunday", "2027"]),
+    ([], {"next": 10}, ["--next", "10"]),
+    ([1999], {"next": 0, "ascension": "sunday", "sundays": True},
+     ["1999", "--next=0", "--ascension=sunday", "--sundays"]),
+    (["1753-9999"], {}, ["1753-9999"]),
+])
+def test_calendar_file_is_the_commands(years, options, arguments):
+    expected = command("orvantide-ics", arguments)
+    assert expected.returncode == 0
+    assert orvantide.calendar_file(years, timestamp=1234567890, **options).encode() == expected.stdout
+
+
+def test_calendar_file_stamped_with_the_clock_without_a_timestamp():
+    stamp = re.search(r"^DTSTAMP:(\d{4})", orvantide.calendar_file([2027]), re.M)
+    assert int(stamp.group(1)) >= 2026
+
+
+@pytest.mark.parametrize("year", [1, 1582, 1700, 1752, 1753, 1968, 2027, 99999])
+def test_days_of_and_day_of_are_orvantide_days(year):
+    for options, ascension in (([], "thursday"), (["--ascension=sunday"], "sunday")):
+        lines = command("orvantide-day", ["--json", *options, f"{year:04d}"]).stdout.decode()
+        expected = [json.loads(line) for line in lines.splitlines()]
+        got = [dict(vars(day), feasts=list(day.feasts))
+               for day in orvantide.days_of(year, ascension=ascension)]
+        assert got == expected, year
+    assert orvantide.day_of(2027, 3, 7).color == "rose"
+
+
+@pytest.mark.parametrize("call, kind, message", [
+    (lambda: orvantide.feasts_of(0), ValueError, "0 is not a year from 1 to 99999"),
+    (lambda: orvantide.feasts_of(100000), ValueError, "100000 is not a year from 1 to 99999"),
+    (lambda: orvantide.report_text(-5), ValueError, "-5 is not a year from 1 to 99999"),
+    (lambda: orvantide.feasts_of(True), TypeError, "the year must be an int, not bool"),
+    (lambda: orvantide.feasts_of("2024"), TypeError, "the year must be an int, not str"),
+    (lambda: orvantide.feasts_of(2024.0), TypeError, "the year must be an int, not float"),
+    (lambda: orvantide.days_of(None), TypeError, "the year must be an int, not NoneType"),
+    (lambda: orvantide.day_of(2027, 2, 30), ValueError, "2027-2-30 is not a day of the calendar"),
+    (lambda: orvantide.day_of(1582, 10, 10), ValueError, "1582-10-10 is not a day of the calendar"),
+    (lambda: orvantide.day_of(2027, 13, 1), ValueError, "2027-13-1 is not a day of the calendar"),
+    (lambda: orvantide.day_of(2027, 3, False), TypeError, "the day must be an int, not bool"),
+    (lambda: orvantide.day_of(2027, 3, 7, ascension="friday"), ValueError,
+     "the ascension must be \"thursday\" or \"sunday\", not 'friday'"),
+    (lambda: orvantide.calendar_file([1752]), ValueError, "'1752' is not a year from 1753 to 9999"),
+    (lambda: orvantide.calendar_file(["10000"]), ValueError,
+     "'10000' is not a year from 1753 to 9999"),
+    (lambda: orvantide.calendar_file(["2030-2029"]), ValueError,
+     "the range '2030-2029' ends before it starts"),
+    (lambda: orvantide.calendar_file(["20x7"]), ValueError,
+     "'20x7' is not a year or a range of years, such as \"2027\" or \"2025-2030\""),
+    (lambda: orvantide.calendar_file(["2027\x002030"]), ValueError,
+     "'2027\\x002030' is not a year or a range of years, such as \"2027\" or \"2025-2030\""),
+    (lambda: orvantide.calendar_file([2027], next=101), ValueError,
+     "'101' is not a number of years from 0 to 100 for --next"),
+    (lambda: orvantide.calendar_file([2027], next=True), TypeError, "next must be an int, not bool"),
+    (lambda: orvantide.calendar_file([True]), TypeError, "a year must be an int or a str, not bool"),
+    (lambda: orvantide.calendar_file("2027"), TypeError,
+     "the years must be a sequence of ints and strs, not str"),
+    (lambda: orvantide.calendar_file([2027], timestamp=-1), ValueError,
+     "the timestamp must be a whole number of seconds from 1970 to 9999, not -1"),
+    (lambda: orvantide.calendar_file([2027], sundays=1), TypeError, "sundays must be a bool, not int"),
+    (lambda: orvantide.calendar_file([2027] * 5000), ValueError,
+     "5000 years and ranges are more than the 4094 one calendar file can be asked for: "
+     "name them as ranges"),
+])
+def test_errors(call, kind, message):
+    with pytest.raises(kind) as raised:
+        call()
+    assert str(raised.value) == message
+
+
+def test_the_wheel_files_and_metadata():
+    version = re.match(r"orvantide \(([^)]+)\)", (SOURCE / "CHANGELOG").read_text()).group(1)
+    pep440 = version.replace("~", "")
+    assert WHEEL.name == f"orvantide-{pep440}-cp311-abi3-linux_x86_64.whl"
+    info = f"orvantide-{pep440}.dist-info"
+    with zipfile.ZipFile(WHEEL) as wheel:
+        names = wheel.namelist()
+        assert names == ["orvantide/__init__.py", "orvantide/_orvantide.abi3.so",
+                         "orvantide/_orvantide.pyi", "orvantide/py.typed", f"{info}/LICENSE",
+                         f"{info}/METADATA", f"{info}/WHEEL", f"{info}/RECORD"]
+        metadata = wheel.read(f"{info}/METADATA").decode()
+        for field in ("Name: orvantide", f"Version: {pep440}", "License: MIT",
+                      "Requires-Python: >=3.11"):
+            assert re.search(f"^{re.escape(field)}$", metadata, re.M), field
+        assert "Tag: cp311-abi3-linux_x86_64" in wheel.read(f"{info}/WHEEL").decode()
+        record = wheel.read(f"{info}/RECORD").decode().splitlines()
+        for line in record[:-1]:
+            name, digest, size = line.split(",")
+            data = wheel.read(name)
+            assert digest == "sha256=" + base64.urlsafe_b64encode(
+                hashlib.sha256(data).digest()).rstrip(b"=").decode() and int(size) == len(data)
+        assert record[-1] == f"{info}/RECORD,,"
+        assert wheel.read(f"{info}/LICENSE") == (SOURCE / "LICENSE").read_bytes()
+
+
+def test_the_same_bytes_from_the_same_files(tmp_path):
+    made = []
+    for attempt in ("first", "second"):
+        folder = tmp_path / attempt
+        folder.mkdir()
+        run([sys.executable, SOURCE / "python" / "make_wheel.py", "--package",
+             SOURCE / "python" / "orvantide", "--module", BUILD / "python" / "_orvantide.abi3.so",
+             "--readme", SOURCE / "python" / "README.md", "--licence", SOURCE / "LICENSE",
+             "--version", "1.0.0", "--epoch", "1234567890", "--output-dir", folder])
+        made.append(next(folder.iterdir()).read_bytes())
+    assert made[0] == made[1]
+
+
+def test_a_typed_consumer_passes_mypy_strict(tmp_path):
+    consumer = tmp_path / "consumer.py"
+    consumer.write_text(
+        "import orvantide\n"
+        "year: orvantide.FeastYear = orvantide.feasts_of(2008)\n"
+        "easter: orvantide.Feast = year.feasts[8]\n"
+        "month: int = easter.month\n"
+        "letters: orvantide.Letters | None = year.letters\n"
+        "text: str = orvantide.report_text(2008) + orvantide.calendar_file([2027, '2030-2031'],"
+        " next=1, ascension='sunday', timestamp=0, sundays=True)\n"
+        "day: orvantide.LiturgicalDay = orvantide.day_of(2027, 3, 7)\n"
+        "week: int | None = day.week\n"
+        "days: tuple[orvantide.LiturgicalDay, ...] = orvantide.days_of(2027)\n")
+    checked = subprocess.run([sys.executable, "-m", "mypy", "--strict", "--no-incremental",
+                              str(consumer)], capture_output=True, text=True, timeout=300,
+                             check=False)
+    assert checked.returncode == 0, checked.stdout + checked.stderr
+    wrong = tmp_path / "wrong.py"
+    wrong.write_text("import orvantide\nname: int = orvantide.feasts_of(2008).feasts[0].name\n")
+    checked = subprocess.run([sys.executable, "-m", "mypy", "--strict", "--no-incremental",
+                              str(wrong)], capture_output=True, text=True, timeout=300, check=False)
+    assert checked.returncode != 0, "mypy sees the package's types"
+
+
+def test_help_shows_the_docstrings():
+    shown = pydoc.render_doc(orvantide, renderer=pydoc.plaintext)
+    for text in ("feasts_of(year: 'int')", "The feasts of `year` (1 to 99999).", "class LiturgicalDay",
+                 "Julian up to 4 October 1582"):
+        assert text in shown, text
