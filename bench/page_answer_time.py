@@ -6,9 +6,10 @@ headless Chromium; and, for comparison, to the end of the next frame drawn
 after it; and the time the answer takes to be on screen, the vertical
 blank's wait aside: to the change, plus the work of the frame that draws it
 (from its animation frame to the end of its drawing). Prints the three
-medians in milliseconds.
+medians in milliseconds. The window is SIZE (1000x800 unless given), and
+with "hidden" the year's picture is hidden, as its button leaves it.
 
-    page_answer_time.py PAGE [ROUNDS [YEARS]]
+    page_answer_time.py PAGE [ROUNDS [YEARS [SIZE [hidden]]]]
 """
 import os
 import pathlib
@@ -56,12 +57,14 @@ def main():
     page = pathlib.Path(sys.argv[1]).resolve().as_uri()
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 30
     years = int(sys.argv[3]) if len(sys.argv) > 3 else 1000
+    size = sys.argv[4] if len(sys.argv) > 4 else "1000x800"
+    hidden = len(sys.argv) > 5 and sys.argv[5] == "hidden"
     profile = tempfile.mkdtemp(prefix="orvantide-bench-")
     options = webdriver.ChromeOptions()
     options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
     for flag in ("--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", "--user-data-dir=" + profile, "--window-size=1000,800"):
+                 "--disable-sync", "--user-data-dir=" + profile, "--window-size=" + size.replace("x", ",")):
         options.add_argument(flag)
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         options.add_argument("--no-sandbox")
@@ -69,6 +72,12 @@ def main():
                               options=options)
     try:
         driver.get(page)
+        width, height = (int(part) for part in size.split("x"))
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
+        if hidden:
+            driver.execute_script("localStorage.setItem('orvantide-picture', 'hidden')")
+            driver.get(page)
         WebDriverWait(driver, 10).until(lambda d: d.execute_script(
             "return document.getElementById('transcript').textContent.length > 0"))
         field = driver.find_element(By.ID, "input")

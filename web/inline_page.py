@@ -1,5 +1,7 @@
 #!/usr/bin/python3
-"""Writes the self-contained page: the template with the modules inlined,
+"""Writes the self-contained page: the template with its style sheet and
+scripts (the files beside it that its <link rel="stylesheet"> and <script
+src> name) inlined as one <style> and one <script>, the modules inlined,
 gzipped in base64 (--module for @ORVANTIDE_WASM_BASE64@ and, when given,
 --feasts-module for @ORVANTIDE_FEASTS_WASM_BASE64@), the release's
 --version, and a Content-Security-Policy that allows the page's own script and style by
@@ -17,6 +19,7 @@ import base64
 import gzip
 import hashlib
 import pathlib
+import re
 
 SITE_LINKS = "<!--@ORVANTIDE_SITE_LINKS@-->"
 WORKER = "/*@ORVANTIDE_WORKER@*/"
@@ -29,6 +32,24 @@ def encoded(path):
     the browser's own DecompressionStream."""
     packed = gzip.compress(pathlib.Path(path).read_bytes(), compresslevel=9, mtime=0)
     return base64.b64encode(packed).decode("ascii")
+
+
+STYLE_LINK = re.compile(r'<link rel="stylesheet" href="([^"/]+)">')
+SCRIPTS = re.compile(r'(?:<script src="[^"/]+"></script>\n)+')
+SCRIPT_NAME = re.compile(r'<script src="([^"/]+)"></script>')
+
+
+def with_files_inlined(page, folder):
+    """The page with its style sheet and scripts in it: the scripts one block
+    in their order, in strict mode, with the site's script at the end."""
+    page = STYLE_LINK.sub(lambda found: "<style>\n" + (folder / found[1]).read_text() + "</style>",
+                          page)
+    def scripts(found):
+        names = SCRIPT_NAME.findall(found[0])
+        return ('<script>\n"use strict";\n' +
+                "".join((folder / name).read_text() for name in names) +
+                WORKER + "\n</script>\n")
+    return SCRIPTS.sub(scripts, page, count=1)
 
 
 def hash_source(page, element):
@@ -52,7 +73,8 @@ def main():
     parser.add_argument("--output", required=True)
     options = parser.parse_args()
 
-    page = pathlib.Path(options.template).read_bytes().decode("utf-8")
+    template = pathlib.Path(options.template)
+    page = with_files_inlined(template.read_bytes().decode("utf-8"), template.parent)
     page = page.replace("@ORVANTIDE_WASM_BASE64@", encoded(options.module))
     if options.feasts_module:
         page = page.replace("@ORVANTIDE_FEASTS_WASM_BASE64@", encoded(options.feasts_module))

@@ -185,10 +185,13 @@ class Page:
         return self.element("status").text
 
     def enter(self, line):
-        """Types the line and Enter, and waits until it is answered."""
+        """Types the line and Enter, and waits until it is answered, and its
+        year drawn (a frame after the answer)."""
         before = self.transcript()
         self.element("input").send_keys(line + Keys.ENTER)
         WebDriverWait(self.driver, 10).until(lambda _: self.transcript() != before)
+        WebDriverWait(self.driver, 10).until(lambda _: self.script(
+            "return document.getElementById('year-picture').dataset.drawing === undefined"))
 
     def scrolled_to_end(self):
         return self.script(

@@ -105,3 +105,30 @@ def test_screenshots(sized, paths, width, height, text):
         page.script("document.getElementById('year-picture').scrollIntoView()")
         page.driver.save_screenshot(os.path.join(paths.screenshots, f"{name}-picture.png"))
     page.colours("light")
+
+
+PLACE = """
+const box = (id) => document.getElementById(id).getBoundingClientRect();
+const picture = box('year-picture'), transcript = box('transcript');
+return {beside: picture.left >= transcript.right - 1 && picture.top < transcript.bottom,
+        inView: picture.top >= 0 && picture.bottom <= innerHeight + 1 && picture.right <= innerWidth + 1,
+        below: picture.top >= box('input').bottom};
+"""
+
+
+@pytest.mark.parametrize("width,height,beside", [(1280, 800, True), (1600, 900, True),
+                                                 (1099, 800, False), (390, 844, False)])
+def test_the_picture_stands_beside_the_transcript_where_there_is_room(sized, check, width,
+                                                                      height, beside):
+    page = sized
+    page.viewport(width, height, 16)
+    page.open()
+    page.enter("2027")
+    page.script("window.scrollTo(0, 0)")
+    place = page.script(PLACE)
+    if beside:
+        check(place["beside"] and place["inView"],
+              f"{width}x{height}: the picture is beside the transcript, in view unscrolled: {place}")
+    else:
+        check(place["below"] and not place["beside"],
+              f"{width}x{height}: the picture is below the controls: {place}")

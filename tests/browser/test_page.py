@@ -334,10 +334,20 @@ PASTES = [
 ]
 
 
+def insert(driver, page, text):
+    """Text from an input method or dictation, which comes without a paste:
+    one insertion, as the browser's own input does it."""
+    page.element("input").click()
+    driver.execute_cdp_cmd("Input.insertText", {"text": text})
+
+
+@pytest.mark.parametrize("how", ["paste", "insert"])
 @pytest.mark.parametrize("pasted,kept", PASTES, ids=["years", "blank-at-limit", "no-blank", "lines"])
-def test_a_long_paste_is_cut_at_a_blank_and_says_so(driver, page, paths, check, pasted, kept):
+def test_a_long_paste_is_cut_at_a_blank_and_says_so(driver, page, paths, check, pasted, kept, how):
+    if how == "insert" and "\n" in pasted:
+        pytest.skip("an input method's text is one line")
     page.open()
-    paste(driver, page, pasted)
+    (paste if how == "paste" else insert)(driver, page, pasted)
     WebDriverWait(driver, 5).until(lambda _: page.element("input").get_attribute("value") != "")
     value = page.element("input").get_attribute("value")
     check(value == kept, f"the line keeps {len(kept)} characters, ending {kept[-12:]!r}: "

@@ -1,0 +1,268 @@
+// The year as a picture, from the feasts' module: every day of the newest
+// year a line answers, in the colour of its season, with the colour of its
+// Mass, its Sundays and its feasts marked, all as the model gives them. The
+// grid is one control: the arrow keys move between days, as in a date
+// picker, and the day in focus or tapped is told.
+const picture = document.getElementById("year-picture");
+const months = document.getElementById("months");
+const legend = document.getElementById("legend");
+const colourLegend = document.getElementById("colour-legend");
+const told = document.getElementById("day-told");
+const pictureToggle = document.getElementById("picture-toggle");
+const MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"];
+const MONTH_NAMES = ["January", "February", "March", "April", "May", "June", "July", "August",
+                     "September", "October", "November", "December"];
+const dateText = (month, day) => `${MONTHS[month - 1]} ${day}`;
+const element = (name, className, text) => {
+    const made = document.createElement(name);
+    if (className) made.className = className;
+    if (text !== undefined) made.textContent = text;
+    return made;
+};
+
+// The model, through the module's exports (set once it is compiled).
+let model = null;
+function modelOf(exports) {
+    const bytes = () => new Uint8Array(exports.memory.buffer);
+    const text = (at, size) => decoder.decode(bytes().subarray(at, at + size));
+    const names = (table, count) => Array.from({ length: count },
+                                               (_, i) => text(exports.name_text(table, i), exports.name_size(table, i)));
+    const seasonKeys = names(1, 6);
+    return {
+        seasons: Object.fromEntries(seasonKeys.map((key, i) => [key, names(0, 6)[i]])),
+        colours: names(2, 6).filter((name) => name !== ""),
+        // Every day of `year`, as orvantide-day --json has it.
+        days(year) {
+            const size = exports.write_days(year, 0, 0, ascension.value === "sunday" ? 1 : 0);
+            return text(exports.days_text(), size).trimEnd().split("\n").map((line) => JSON.parse(line));
+        },
+        // The day as orvantide-day tells it, a line for each of its facts.
+        told(year, month, day) {
+            const size = exports.write_day_text(year, month, day, ascension.value === "sunday" ? 1 : 0);
+            return text(exports.days_text(), size).trimEnd();
+        },
+        // The years the dialogue answers for a typed line.
+        answers(line) {
+            const typed = encoder.encode(line).subarray(0, exports.argument_room());
+            bytes().set(typed, exports.argument_space());
+            const count = Math.min(exports.answer_years(typed.length), exports.most_answered());
+            return [...new Int32Array(exports.memory.buffer, exports.answered(), count)];
+        },
+        first: exports.first_year(),
+        last: exports.last_year(),
+        calendarYears: { first: exports.first_calendar_year(), last: exports.last_calendar_year() },
+        // orvantide-ics on `args`, stamped with the clock: its exit status
+        // and the file, or its message.
+        calendar(args) {
+            const words = args.map((word) => encoder.encode(word + "\0"));
+            let at = exports.argument_space();
+            for (const word of words) {
+                bytes().set(word, at);
+                at += word.length;
+            }
+            const status = exports.run_calendar(words.length, Math.floor(Date.now() / 1000));
+            return status === 0
+                ? { status, file: bytes().slice(exports.calendar_text(), exports.calendar_text() + exports.calendar_size()) }
+                : { status, message: text(exports.message_text(), exports.message_size()) };
+        },
+    };
+}
+
+// The grid is made once, a row of a name and 31 days for each month; each
+// answer only recolours it, which keeps an answer within its frame.
+const cells = [];
+let shownYear = null;
+let focused = { month: 1, day: 1 };
+let daysOfMonths = [];
+function makeGrid() {
+    const grid = [];
+    for (let month = 1; month <= 12; ++month) {
+        const row = element("div", "month");
+        row.role = "row";
+        const name = element("span", "month-name", MONTHS[month - 1]);
+        name.role = "rowheader";
+        name.style.gridRow = month;
+        name.addEventListener("click", () => tellMonth(month));
+        row.append(name);
+        cells.push([]);
+        for (let day = 1; day <= 31; ++day) {
+            const cell = element("span");
+            cell.role = "gridcell";
+            cell.tabIndex = -1;
+            cell.style.gridArea = `${month} / ${day + 1}`;
+            cell.addEventListener("click", () => focusDay(month, day));
+            cells[month - 1].push(cell);
+            row.append(cell);
+        }
+        grid.push(row);
+    }
+    months.replaceChildren(...grid);
+    months.addEventListener("keydown", moveFocus);
+    months.addEventListener("focusin", (event) => {
+        const { month, day } = event.target.dataset;
+        if (month !== undefined) tellDay(Number(month), Number(day));
+    });
+}
+
+// Lists the feasts of `month`, as the month's name tapped asks.
+function tellMonth(month) {
+    const feasts = daysOfMonths[month - 1].flatMap(({ day, feasts }) =>
+        feasts.map((name) => `${name}, ${dateText(month, day)}`));
+    told.textContent = `${MONTH_NAMES[month - 1]}: ` +
+        (feasts.length === 0 ? "no feasts." : feasts.join("; ") + ".");
+}
+
+// The day is told below the grid, and its cell named by the same words
+// once it has the focus (a name for all 366 would cost each answer dearly).
+function tellDay(month, day) {
+    const text = model.told(shownYear, month, day);
+    told.textContent = text;
+    cells[month - 1][day - 1].ariaLabel = text.replaceAll("\n", ", ");
+}
+
+const isDay = (month, day) => month >= 1 && month <= 12 && day >= 1 && day <= 31 &&
+                              !cells[month - 1][day - 1].hidden;
+
+// Moves the grid's one tab stop to the day, and the focus with it.
+function focusDay(month, day, focus = true) {
+    const [before, after] = [cells[focused.month - 1][focused.day - 1], cells[month - 1][day - 1]];
+    before.tabIndex = -1;
+    after.tabIndex = 0;
+    focused = { month, day };
+    if (focus) after.focus();
+    tellDay(month, day);
+}
+
+// The last day of `month` up to `day`, for a move onto a shorter month.
+function nearestDay(month, day) {
+    while (day > 1 && !isDay(month, day)) --day;
+    while (!isDay(month, day)) ++day; // October 1582's gap
+    return day;
+}
+
+// Arrows move a day along a month (on into the next) or to the same day of
+// the month above or below; Home and End to a month's first and last day.
+function moveFocus(event) {
+    let { month, day } = focused;
+    const step = (by) => {
+        do {
+            day += by;
+            if (day > 31) { ++month; day = 1; }
+            if (day < 1) { --month; day = 31; }
+        } while (month >= 1 && month <= 12 && !isDay(month, day));
+    };
+    switch (event.key) {
+    case "ArrowRight": step(1); break;
+    case "ArrowLeft": step(-1); break;
+    case "ArrowDown": case "PageDown": month = Math.min(12, month + 1); day = nearestDay(month, day); break;
+    case "ArrowUp": case "PageUp": month = Math.max(1, month - 1); day = nearestDay(month, day); break;
+    case "Home": day = nearestDay(month, 1); break;
+    case "End": day = nearestDay(month, 31); break;
+    default: return;
+    }
+    event.preventDefault();
+    if (month >= 1 && month <= 12) focusDay(month, day);
+}
+
+function drawYear(year) {
+    if (cells.length === 0) makeGrid();
+    shownYear = year;
+    const days = model.days(year);
+    const byDate = new Map(days.map((day) => [day.date.slice(-5), day]));
+    const spans = Object.fromEntries(Object.keys(model.seasons).map((season) => [season, []]));
+    daysOfMonths = [];
+    let previous = null;
+    for (let month = 1; month <= 12; ++month) {
+        const ofMonth = [];
+        for (let day = 1; day <= 31; ++day) {
+            const cell = cells[month - 1][day - 1];
+            const shown = byDate.get(`${String(month).padStart(2, "0")}-${String(day).padStart(2, "0")}`);
+            if (shown === undefined) {
+                // Not a day of this year: no cell at all, as far as anyone can tell.
+                cell.hidden = true;
+                cell.removeAttribute("class");
+                for (const name of Object.keys(cell.dataset)) delete cell.dataset[name];
+                cell.replaceChildren();
+                continue;
+            }
+            ofMonth.push({ day, feasts: shown.feasts });
+            const feasts = shown.feasts.join("; ");
+            const className = `day ${shown.season}` + (shown.sunday !== null ? " sunday" : "");
+            if (cell.className !== className) cell.className = className;
+            if (cell.dataset.color !== String(shown.color) || cell.dataset.feasts !== feasts ||
+                cell.hidden) {
+                cell.hidden = false;
+                Object.assign(cell.dataset, { month, day, season: shown.season,
+                                              color: String(shown.color), feasts });
+                cell.replaceChildren(...(feasts ? [element("span", "mark")] : []));
+            }
+            if (cell.dataset.season !== shown.season) cell.dataset.season = shown.season;
+            const span = spans[shown.season];
+            if (previous === shown.season) span[span.length - 1][1] = [month, day];
+            else span.push([[month, day], [month, day]]);
+            previous = shown.season;
+        }
+        daysOfMonths.push(ofMonth);
+    }
+    legend.replaceChildren(...Object.entries(model.seasons).map(([season, name]) => {
+        const item = element("li", "", `${name}: ` + spans[season].map(([first, last]) =>
+            `${dateText(...first)} to ${dateText(...last)}`).join(" and "));
+        item.prepend(element("span", season));
+        return item;
+    }));
+    if (colourLegend.childElementCount === 0) {
+        colourLegend.replaceChildren(...model.colours.map((colour) => {
+            const item = element("li", "", colour);
+            item.prepend(element("span", `colour-${colour}`));
+            return item;
+        }));
+    }
+    document.getElementById("picture-caption").textContent =
+        `${String(year).padStart(4, "0")} at a glance`;
+    told.textContent = "";
+    if (!isDay(focused.month, focused.day)) focused = { month: 1, day: 1 };
+    focusDay(focused.month, focused.day, false);
+    told.textContent = "";
+    picture.classList.add("drawn");
+    pictureToggle.hidden = false;
+    showPicture(pictureShown);
+}
+
+// The years the transcript's reports are of, as the dialogue answered them.
+const answeredYears = new Set();
+// The years of a line that have a report, kept for the calendar file, and
+// the newest drawn once the answer is on screen: the picture follows the
+// answer by a frame and never delays it. While it waits, the picture says
+// so (data-drawing), for whoever reads it as a program.
+let drawing = 0;
+function answered(line) {
+    if (model === null) return;
+    const years = model.answers(line).filter((year) => year >= model.first && year <= model.last);
+    for (const year of years) answeredYears.add(year);
+    if (years.length === 0) return;
+    const which = ++drawing;
+    picture.dataset.drawing = "true";
+    requestAnimationFrame(() => setTimeout(() => {
+        if (which !== drawing) return; // a later answer draws its own year
+        drawYear(years[years.length - 1]);
+        delete picture.dataset.drawing;
+    }));
+}
+// Another Ascension moves a feast: the picture follows.
+ascension.addEventListener("change", () => { if (shownYear !== null) drawYear(shownYear); });
+
+// Whether the picture is shown is remembered from one visit to the next.
+const PICTURE_KEY = "orvantide-picture";
+let pictureShown = true;
+try { pictureShown = localStorage.getItem(PICTURE_KEY) !== "hidden"; } catch { /* not kept */ }
+function showPicture(shown) {
+    pictureShown = shown;
+    picture.hidden = !shown || !picture.classList.contains("drawn");
+    pictureToggle.textContent = shown ? "Hide the picture" : "Show the picture";
+    pictureToggle.ariaExpanded = String(shown);
+}
+pictureToggle.addEventListener("click", () => {
+    showPicture(!pictureShown);
+    try { localStorage.setItem(PICTURE_KEY, pictureShown ? "shown" : "hidden"); } catch { /* not kept */ }
+});
+
