@@ -36,6 +36,10 @@ build = $(CLEAN_ENV) $(CMAKE) --build --preset $(1)
 all: build
 
 help:
+	@echo "Each target first installs what it needs (packaging/prerequisites): as root, or"
+	@echo "through sudo; with ORVANTIDE_NO_INSTALL=1 it only names what is missing."
+	@echo
+	@echo "make all              the same as make build"
 	@echo "make run              build when needed and start the program"
 	@echo "make test             build, then run every test"
 	@echo "make build            build the programs, their tests and benchmarks in build/"
@@ -61,6 +65,9 @@ help:
 	@echo "make python           the Python wheel, build/orvantide-<version>-cp311-abi3-<platform>.whl"
 	@echo "make test-python      the wheel in a fresh venv: pytest and mypy --strict"
 	@echo "make clean            remove everything any target wrote"
+	@echo "make list-platforms   the platforms besides the native one, for scripts"
+	@echo "make list-linux-platforms  the Linux ones among them, for scripts"
+	@echo "make help             this list"
 
 # The lists, for scripts (CI, the release).
 list-platforms:
