@@ -3,6 +3,7 @@
 #include "reference.hpp"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace orvantide {
 namespace {
@@ -55,6 +56,24 @@ TEST(EasterDate, StaysBetween22MarchAnd25AprilForEveryYearTheDialogueCanProduce)
         ASSERT_TRUE((d.month == 3 && d.day >= 22 && d.day <= 31) ||
                     (d.month == 4 && d.day >= 1 && d.day <= 25))
             << year << ": " << d;
+    }
+}
+
+// The range the public constants give is the computus's own, end to end:
+// each computus reaches both ends of it, and never passes them.
+TEST(EasterDate, TheEarliestAndLatestConstantsAreTheRangesEnds) {
+    EXPECT_EQ(EARLIEST_EASTER_DAY, 22);
+    EXPECT_EQ(LATEST_EASTER_DAY, 25);
+    for (const auto& [first, last] :
+         {std::pair{1, LAST_JULIAN_EASTER_YEAR}, std::pair{LAST_JULIAN_EASTER_YEAR + 1, 99999}}) {
+        bool earliest = false;
+        bool latest = false;
+        for (int year = first; year <= last; ++year) {
+            const month_day d = easter_date(year);
+            earliest = earliest || d == month_day{3, EARLIEST_EASTER_DAY};
+            latest = latest || d == month_day{4, LATEST_EASTER_DAY};
+        }
+        EXPECT_TRUE(earliest && latest) << first << ".." << last;
     }
 }
 

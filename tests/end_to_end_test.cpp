@@ -521,6 +521,31 @@ TEST(WindowsConsole, AUnixTerminalUnderWineIsNotAWindow) {
     std::remove(file.c_str());
 }
 
+// An argument reaches the program as it was given: no wildcard is expanded
+// on the way (Windows' C runtime would, beside a file that matches it), so
+// '2*' beside a file named 2027 is refused as it is on Linux.
+TEST(ProgramArguments, AWildcardIsNotExpanded) {
+    const std::string folder = testing::call_log_file() + ".folder";
+    ASSERT_EQ(std::system(("mkdir -p '" + folder + "' && : > '" + folder + "/2027'").c_str()), 0);
+    std::string launcher;
+    for (const std::string& word : testing::program_command("orvantide-ics")) {
+        launcher += " '" + word + "'";
+    }
+    const std::string command = "cd '" + folder + "' &&" + launcher + " '2*' 2>&1";
+    FILE* run = ::popen(command.c_str(), "r");
+    ASSERT_NE(run, nullptr);
+    std::string shown;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, run)) > 0;) {
+        shown.append(buffer, got);
+    }
+    const int status = ::pclose(run);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status << ": " << shown;
+    EXPECT_EQ(shown, as_written("orvantide-ics: '2*' is not a year or a range of years "
+                                "(see orvantide-ics --help)\n"));
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+
 // A driver that sends each answer only once it sees the prompt, over a
 // non-blocking pipe: every answer comes, and while the program waits it
 // sleeps in the system instead of asking again and again.

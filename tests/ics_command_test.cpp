@@ -20,12 +20,13 @@ struct outcome {
     std::string errors;
 };
 
-outcome run(std::vector<const char*> arguments, long long now, const char* epoch = nullptr) {
+outcome run(std::vector<const char*> arguments, long long now, const char* epoch = nullptr,
+            std::string_view version = "9.9") {
     static ics_buffers buffers;
     memory_sink output;
     memory_sink errors;
     const ics_invocation invocation{
-        {arguments.data(), arguments.size()}, epoch, now, "9.9", 0, false};
+        {arguments.data(), arguments.size()}, epoch, now, version, 0, false};
     const int status = run_ics_command(invocation, output.sink(), errors.sink(), buffers);
     return {status, output.output, errors.output};
 }
@@ -42,6 +43,29 @@ TEST(IcsInvocation, ArgumentsAfterTheNameEvenWithoutOne) {
     const auto result = run({}, 0);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.errors, "orvantide-ics: no year given (see orvantide-ics --help)\n");
+}
+
+// The version the PRODID and --version name, whole up to MAX_VERSION_SIZE
+// octets (a long pre-release's), cut there past it.
+TEST(IcsInvocation, TheVersionWholeUpToItsLimitAndCutPastIt) {
+    for (const std::size_t size :
+         {MAX_VERSION_SIZE - 1, MAX_VERSION_SIZE, MAX_VERSION_SIZE + 1, 3 * MAX_VERSION_SIZE}) {
+        std::string version = "1.1.0~rc1+";
+        version.resize(size, 'x');
+        const std::string kept = version.substr(0, MAX_VERSION_SIZE);
+        const auto file = run({"2027"}, 0, nullptr, version);
+        ASSERT_EQ(file.status, 0) << size;
+        const std::string product = "PRODID:-//Orvantide//orvantide-ics " + kept + "//EN";
+        const std::size_t at = file.output.find("PRODID:");
+        ASSERT_NE(at, std::string::npos);
+        std::string line = file.output.substr(at, file.output.find("\r\nCALSCALE", at) - at);
+        for (std::size_t fold; (fold = line.find("\r\n ")) != std::string::npos;) {
+            line.erase(fold, 3); // unfolded
+        }
+        EXPECT_EQ(line, product) << size;
+        EXPECT_EQ(run({"--version"}, 0, nullptr, version).output, "orvantide-ics " + kept + "\n")
+            << size;
+    }
 }
 
 // A clock outside what a time stamp can show stamps the nearest it can:
@@ -62,8 +86,8 @@ TEST(IcsInvocation, AClockOutsideTheTimeStampsGivesTheNearestStampAndNoYear) {
     }
     // "This year" of --next cannot come from such a clock, nor from one the
     // system cannot read: refused, with nothing written.
-    for (const long long now : {-5LL, LAST_TIME_STAMP + 1, LAST_TIME_STAMP * 2,
-                                std::numeric_limits<long long>::min()}) {
+    for (const long long now :
+         {-5LL, LAST_TIME_STAMP + 1, LAST_TIME_STAMP * 2, std::numeric_limits<long long>::min()}) {
         const auto result = run({"--next", "0"}, now);
         EXPECT_EQ(result.status, 1) << now;
         EXPECT_EQ(result.output, "") << now;

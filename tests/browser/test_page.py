@@ -331,6 +331,8 @@ PASTES = [
     (YEARS[:LONGEST_LINE] + " 12345", YEARS[:LONGEST_LINE]),  # the limit falls on a blank
     ("9" * 5000, "9" * LONGEST_LINE),
     ("2008\n2009\r\n2010", "2008 2009 2010"),  # line breaks become blanks
+    ("2008\r2009", "2008 2009"),  # a lone carriage return too
+    (YEARS[:LONGEST_LINE], YEARS[:LONGEST_LINE]),  # exactly the limit: kept whole, no note
 ]
 
 
@@ -342,9 +344,10 @@ def insert(driver, page, text):
 
 
 @pytest.mark.parametrize("how", ["paste", "insert"])
-@pytest.mark.parametrize("pasted,kept", PASTES, ids=["years", "blank-at-limit", "no-blank", "lines"])
+@pytest.mark.parametrize("pasted,kept", PASTES, ids=["years", "blank-at-limit", "no-blank", "lines",
+                                                     "carriage-return", "exactly-the-limit"])
 def test_a_long_paste_is_cut_at_a_blank_and_says_so(driver, page, paths, check, pasted, kept, how):
-    if how == "insert" and "\n" in pasted:
+    if how == "insert" and ("\n" in pasted or "\r" in pasted):
         pytest.skip("an input method's text is one line")
     page.open()
     (paste if how == "paste" else insert)(driver, page, pasted)
