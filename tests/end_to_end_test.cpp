@@ -552,10 +552,14 @@ TEST(ProgramArguments, AWildcardIsNotExpanded) {
 TEST(ProgramSystemCalls, WaitsForAPromptedDriverWithoutSpinning) {
     ORVANTIDE_NATIVE_ONLY();
     const std::string input = "2008\n-5\n1999\n0\n";
+    // The driver answers each prompt only once the program has met the empty
+    // input, so that it waits every time; a wait for the wrong event would
+    // never end, which the time limit turns into a failure within seconds.
     const auto result = run_program({.input = input,
                                      .stdin_kind = input_kind::prompted_nonblocking_pipe,
                                      .wait_for = PROMPT,
-                                     .count_calls = true});
+                                     .count_calls = true,
+                                     .time_limit = std::chrono::seconds(10)});
     EXPECT_EQ(result.runner_failure, "");
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(result.output, reference::dialogue(input));

@@ -38,6 +38,10 @@ constexpr std::size_t MOST_ERRORS = 64u << 10;
 constexpr auto SLOW_WRITER_PAUSE = 20ms;
 constexpr auto SLOW_READER_START = 200ms;
 constexpr auto SLOW_READER_PAUSE = 1ms;
+// How long a prompted driver waits after each prompt before it answers: long
+// enough that the program has surely tried to read and found the
+// non-blocking input empty, so that it waits for it every time.
+constexpr auto PROMPTED_DRIVER_PAUSE = 50ms;
 constexpr std::size_t SLOW_READER_BLOCK = 4096;
 
 // A file for the program's input, in the build tree's folder of test files.
@@ -311,6 +315,8 @@ struct session {
         start + (run.stdout_kind == output_kind::slow_nonblocking_pipe ? SLOW_READER_START : 0ms);
     std::size_t written = 0;
     std::size_t lines_sent = 0;
+    std::size_t prompts_seen = 0;
+    clock::time_point prompt_seen_at = start;
     bool exited = false;
     clock::time_point exited_at = start;
 };
@@ -337,7 +343,7 @@ void note_exit(session& s, clock::time_point now) {
 // Kills a program that runs too long or writes too much, saying why.
 // Returns whether it did.
 bool stopped_runaway(session& s, clock::time_point now) {
-    const bool too_long = now - s.start > PATIENCE;
+    const bool too_long = now - s.start > (s.run.time_limit > 0ms ? s.run.time_limit : PATIENCE);
     if (!too_long && s.result.output.size() < MOST_OUTPUT && s.result.errors.size() < MOST_ERRORS) {
         return false;
     }
@@ -378,7 +384,11 @@ void feed_input(session& s, clock::time_point now) {
              at = s.result.output.find(s.run.wait_for, at + 1)) {
             ++asked;
         }
-        if (asked > s.lines_sent) {
+        if (asked > s.prompts_seen) {
+            s.prompts_seen = asked;
+            s.prompt_seen_at = now;
+        }
+        if (asked > s.lines_sent && now - s.prompt_seen_at >= PROMPTED_DRIVER_PAUSE) {
             send_line(s);
             ++s.lines_sent;
         }

@@ -10,6 +10,7 @@
 // `orvantide-wasi` (wasi) in that folder.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ struct program_run {
     std::string fault{};
     bool count_calls = false;
     bool stderr_closed = false; // no standard error at all
+    // The longest the program may take, when less than the runner's own
+    // limit of a few minutes: a test that knows its run takes a moment fails
+    // fast when the program hangs.
+    std::chrono::milliseconds time_limit{0};
 };
 
 // The calls the program made on its standard streams, when counted.
