@@ -150,6 +150,24 @@ TEST(CalendarFileArguments, HelpAgreesWithTheManualPage) {
     EXPECT_EQ(text, as_written(bare)) << "the help's line ends are the platform's text's";
 }
 
+// The help's numbers are the command's: the most years --next takes is
+// taken, one more refused.
+TEST(CalendarFileArguments, HelpsNumbersAreTheBehaviours) {
+    const std::string& text = help();
+    const auto at = text.find("(N up to ");
+    ASSERT_NE(at, std::string::npos) << text;
+    const int most = std::stoi(text.substr(at + 9));
+    EXPECT_EQ(run_ics({"--next", std::to_string(most)}).exit_status, 0) << most;
+    EXPECT_EQ(run_ics({"--next", std::to_string(most + 1)}).exit_status, 2) << most + 1;
+    const std::string range = year_range_in(text);
+    ASSERT_EQ(range.size(), 12U) << text;
+    for (const auto& [year, status] : {std::pair{range.substr(0, 4), 0}, {range.substr(8, 4), 0}}) {
+        EXPECT_EQ(run_ics({year}).exit_status, status) << year;
+    }
+    EXPECT_EQ(run_ics({std::to_string(std::stoi(range.substr(0, 4)) - 1)}).exit_status, 2);
+    EXPECT_EQ(run_ics({std::to_string(std::stoi(range.substr(8, 4)) + 1)}).exit_status, 2);
+}
+
 struct good_case {
     std::vector<std::string> arguments;
     std::string output;

@@ -293,6 +293,7 @@ test("the release's version as semver, or a message naming the CHANGELOG line", 
     for (const [version, expected] of [
         ["1.0.0", "1.0.0"], ["1.1.0~rc1", "1.1.0-rc1"], ["2.0", "2.0.0"],
         ["1.0.0+git1", "1.0.0+git1"], ["1.1.0~rc1+git2", "1.1.0-rc1+git2"], ["1.0.0.1", null],
+        ["01.2.03", "1.2.3"], // semver has no leading zeros
     ]) {
         const changelog = join(work, "CHANGELOG");
         writeFileSync(changelog, `orvantide (${version}) unstable; urgency=medium\n`);
