@@ -372,3 +372,37 @@ def test_a_long_paste_is_cut_at_a_blank_and_says_so(driver, page, paths, check, 
     expected = expected_transcripts(paths.program, [kept])[1]
     check(page.transcript() == expected, "the dialogue answers the line as the field showed it")
     check(note.text == "", "the note goes with the line it was about")
+
+
+BLOCKS = """
+const blocks = [...document.getElementById('transcript').children];
+return blocks.slice(0, -1).map((block) => ({
+    done: block.classList.contains('done'),
+    kept: block.style.containIntrinsicSize,
+    height: block.getBoundingClientRect().height,
+    heading: block.textContent.startsWith('Movable Feasts for ')}));
+"""
+
+
+def test_finished_blocks_keep_their_height_and_a_typed_heading_is_no_report(driver, page, check):
+    """Each finished block is left out of layout off screen, keeping the
+    height it was drawn at; a typed line that reads like a report's heading
+    is the line typed, not a report to open at."""
+    page.open()
+    page.enter("2008 1999")
+    blocks = page.script(BLOCKS)
+    check(blocks and all(block["done"] for block in blocks),
+          f"every finished block is done: {blocks}")
+    for block in blocks:
+        check(block["kept"] == f"auto 1px auto {block['height']}px",
+              f"a block keeps the height it was drawn at: {block}")
+    check(sum(block["heading"] for block in blocks) == 1,
+          f"the answer's reports are one block from the first heading: {blocks}")
+    page.viewport(320, 568)
+    before = page.transcript()
+    page.enter("Movable Feasts for 2027 (United States)")
+    view = page.answer_view(before, page.transcript())
+    check(view["atEnd"], f"a typed line like a heading keeps the newest line in view: {view}")
+    check(sum(block["heading"] for block in page.script(BLOCKS)) == 1,
+          "the typed line does not begin a block of its own as a report does")
+    page.viewport(1280, 800)
