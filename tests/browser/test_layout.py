@@ -88,6 +88,11 @@ def test_an_answer_opens_at_its_heading(sized, check, width, height, text):
     page.enter("")
     check(page.answer_view(before, page.transcript())["atEnd"],
           f"{width}x{height}: after a short answer the newest line is in view")
+    # And it stays in view when the window changes size (a phone turned).
+    page.viewport(height, width, text)
+    WebDriverWait(page.driver, 5).until(lambda _: page.scrolled_to_end() is not False)
+    check(page.scrolled_to_end() is not False,
+          f"{width}x{height} turned: the newest line stays in view")
 
 
 @pytest.mark.parametrize("width,height,text", [(320, 568, 16), (568, 320, 16), (390, 844, 32),
