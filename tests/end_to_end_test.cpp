@@ -543,7 +543,7 @@ TEST(ProgramArguments, AWildcardIsNotExpanded) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status << ": " << shown;
     EXPECT_EQ(shown, as_written("orvantide-ics: '2*' is not a year or a range of years "
                                 "(see orvantide-ics --help)\n"));
-    std::system(("rm -rf '" + folder + "'").c_str());
+    EXPECT_EQ(std::system(("rm -rf '" + folder + "'").c_str()), 0);
 }
 
 // A driver that sends each answer only once it sees the prompt, over a
