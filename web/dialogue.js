@@ -214,16 +214,15 @@ if (typeof WebAssembly !== "object" || typeof DecompressionStream !== "function"
     field.disabled = true;
     send.disabled = true;
 } else {
-    // The dialogue starts once both are ready, so that every answer is
-    // drawn and kept. The feasts' module imports nothing: a reactor,
-    // initialised once.
-    Promise.all([
-        unpacked(MODULE).then((bytes) => WebAssembly.compile(bytes)),
-        unpacked(FEASTS_MODULE).then((bytes) => WebAssembly.instantiate(bytes, {})),
-    ]).then(([compiled, { instance }]) => {
-        instance.exports._initialize();
-        model = modelOf(instance.exports);
+    // The dialogue starts as soon as its own module is ready; the feasts'
+    // module, which imports nothing (a reactor, initialised once), follows,
+    // and takes up any line answered before it (modelReady, in picture.js).
+    unpacked(MODULE).then((bytes) => WebAssembly.compile(bytes)).then((compiled) => {
         module = compiled;
         start();
+    });
+    unpacked(FEASTS_MODULE).then((bytes) => WebAssembly.instantiate(bytes, {})).then(({ instance }) => {
+        instance.exports._initialize();
+        modelReady(modelOf(instance.exports));
     });
 }

@@ -235,11 +235,24 @@ const answeredYears = new Set();
 // answer by a frame and never delays it. While it waits, the picture says
 // so (data-drawing), for whoever reads it as a program.
 let drawing = 0;
+// Lines answered before the model is ready, taken up once it is.
+const unanswered = [];
+function modelReady(ready) {
+    model = ready;
+    for (const line of unanswered.splice(0)) answered(line);
+}
 function answered(line) {
-    if (model === null) return;
+    if (model === null) {
+        unanswered.push(line);
+        picture.dataset.drawing = "true";
+        return;
+    }
     const years = model.answers(line).filter((year) => year >= model.first && year <= model.last);
     for (const year of years) answeredYears.add(year);
-    if (years.length === 0) return;
+    if (years.length === 0) {
+        if (drawing === 0) delete picture.dataset.drawing;
+        return;
+    }
     const which = ++drawing;
     picture.dataset.drawing = "true";
     requestAnimationFrame(() => setTimeout(() => {
