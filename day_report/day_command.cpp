@@ -17,8 +17,10 @@ constexpr std::string_view PROGRAM = "orvantide-day";
 constexpr std::string_view HELP =
     "Usage: orvantide-day [OPTION]... [DATE|YEAR]...\n"
     "Tells each day's place in the liturgical year as kept in the United States:\n"
-    "its season and week, its Sunday's name, the colour of its Mass, the cycles\n"
-    "of its readings and the movable feasts on it. Saints' days are not computed.\n"
+    "the celebration it keeps and its rank, the colour of its Mass, whether it is\n"
+    "a holy day of obligation, the celebrations it offers beside, its season and\n"
+    "week, its Sunday's name, the cycles of its readings and the report's movable\n"
+    "feasts on it. Celebrations are computed from 1970, the reformed calendar.\n"
     "\n"
     "DATE is YYYY-MM-DD (2027-03-07, 0005-03-07, 10000-01-01); YEAR is YYYY, for\n"
     "each of its days. Years run from 0001 to 99999. With neither it tells today:\n"
@@ -110,6 +112,7 @@ struct writer {
     const settings& chosen;
     bool first = true;
     bool noted = false;
+    bool noted_uncelebrated = false;
 
     void put(const feast_year& computed, int month, int day) noexcept {
         const liturgical_day today = day_of(computed, month, day, chosen.ascension);
@@ -121,6 +124,11 @@ struct writer {
             io::put_text(out, "\n");
         }
         first = false;
+        if (!noted_uncelebrated && day_text::has_no_celebrations(today)) {
+            io::put_text(out, day_text::NO_CELEBRATIONS_NOTE);
+            io::put_text(out, "\n");
+            noted_uncelebrated = true;
+        }
         if (!noted && day_text::has_unnamed_sundays(today)) {
             io::put_text(out, day_text::UNNAMED_SUNDAYS_NOTE);
             io::put_text(out, "\n");

@@ -20,15 +20,18 @@ constexpr std::size_t longest(auto texts) noexcept {
     return size;
 }
 constexpr std::size_t LONGEST_NAME = [] {
-    const std::size_t names[] = {longest(FEAST_NAMES),         longest(ORDINARY_SUNDAY_NAMES),
-                                 longest(EASTER_SUNDAY_NAMES), longest(LENT_SUNDAY_NAMES),
-                                 longest(ADVENT_SUNDAY_NAMES), HOLY_FAMILY_NAME.size(),
-                                 CORPUS_CHRISTI_NAME.size(),   ASCENSION_SUNDAY_NAME.size()};
+    const std::size_t names[] = {
+        longest(FEAST_NAMES),       longest(ORDINARY_SUNDAY_NAMES), longest(EASTER_SUNDAY_NAMES),
+        longest(LENT_SUNDAY_NAMES), longest(ADVENT_SUNDAY_NAMES),   HOLY_FAMILY_NAME.size(),
+        CORPUS_CHRISTI_NAME.size(), ASCENSION_SUNDAY_NAME.size(),   MOST_CELEBRATION_TEXT};
     return *std::max_element(std::begin(names), std::end(names));
 }();
-// Every line of either form has at most a name and 100 bytes of its own;
-// there are at most eight of them, the feasts' four names on one.
-static_assert((8 + MOST_FEASTS_A_DAY) * (LONGEST_NAME + 100) <= MAX_DAY_SIZE);
+// Every line of either form has at most a name and 100 bytes of its own,
+// but for the feasts' line with four names and the optional celebrations'
+// with six; in JSON each celebration has two, its key and its title.
+static_assert((10 + MOST_FEASTS_A_DAY + 2 * (1 + MOST_OPTIONAL_CELEBRATIONS)) *
+                  (LONGEST_NAME + 100) <=
+              MAX_DAY_SIZE);
 
 char* put_week(char* at, const liturgical_day& day) noexcept {
     if (day.sunday.empty() && day.week == 0) {
@@ -61,6 +64,18 @@ char* put_json_string_or_null(char* at, std::string_view text) noexcept {
     return text.empty() ? put(at, "null") : put_json_string(at, text);
 }
 
+char* put_json_celebration(char* at, const celebration& celebrated) noexcept {
+    at = put_json_string(put(at, "{\"key\":"), celebrated.key);
+    at = put_json_string(put(at, ",\"title\":"), celebrated.title);
+    at = put_json_string(put(at, ",\"rank\":"), rank_key(celebrated.rank));
+    at = put_json_string_or_null(put(at, ",\"color\":"), color_key(celebrated.color));
+    return put(at, "}");
+}
+
+std::string_view rank_name(celebration_rank rank) noexcept {
+    return RANK_NAMES[static_cast<std::size_t>(rank)];
+}
+
 } // namespace
 
 char* put_date(char* at, const year_month_day& date) noexcept {
@@ -76,16 +91,45 @@ void put_day_text(io::text_output& out, const liturgical_day& day) noexcept {
     at = put_date(at, day.date);
     at = put(put(at, " "), WEEKDAY_NAMES[static_cast<std::size_t>(day.weekday)]);
     at = put(at, "\n");
-    if (!day.sunday.empty()) {
-        at = put(at, day.sunday);
-    } else {
-        at = put(at, SEASON_NAMES[static_cast<std::size_t>(day.season)]);
-        at = put_week(at, day);
+    const bool celebrated = !has_no_celebrations(day);
+    if (celebrated) {
+        at = put(put(at, day.celebration.title), "\nRank: ");
+        at = put(put(at, rank_name(day.celebration.rank)), "\n");
     }
-    at = put(at, "\nColour: ");
+    // The Proper of Time's line: the Sunday's name, or the season and week.
+    char time_line[LONGEST_NAME + 100];
+    char* time_end = time_line;
+    if (!day.sunday.empty()) {
+        time_end = put(time_end, day.sunday);
+    } else {
+        time_end = put_week(put(time_end, SEASON_NAMES[static_cast<std::size_t>(day.season)]), day);
+    }
+    const std::string_view proper_of_time{time_line,
+                                          static_cast<std::size_t>(time_end - time_line)};
+    if (!celebrated) {
+        at = put(put(at, proper_of_time), "\n");
+    }
+    at = put(at, "Colour: ");
     at = put(at,
              day.color == liturgical_color::none ? "none, no Mass by day" : color_key(day.color));
     at = put(at, "\n");
+    if (celebrated) {
+        if (day.obligation == day_obligation::yes) {
+            at = put(at, "Holy day of obligation\n");
+        }
+        for (int i = 0; i < day.optional_count; ++i) {
+            const celebration& offered = day.optional[static_cast<std::size_t>(i)];
+            if (i == 0) {
+                at = put(at, offered.rank == celebration_rank::commemoration
+                                 ? "Commemorations: "
+                                 : "Optional memorials: ");
+            }
+            at = put(put(at, offered.title), i + 1 == day.optional_count ? "\n" : "; ");
+        }
+        if (proper_of_time != day.celebration.title.view()) {
+            at = put(put(at, proper_of_time), "\n");
+        }
+    }
     if (day.sunday_cycle != '\0') {
         at = put(at, "Readings: Sunday Year ");
         *at++ = day.sunday_cycle;
@@ -126,7 +170,19 @@ void put_day_json(io::text_output& out, const liturgical_day& day) noexcept {
         at = put(at, i == 0 ? "" : ",");
         at = put_json_string(at, day.feasts[static_cast<std::size_t>(i)]);
     }
-    at = put(at, "]}\n");
+    at = put(at, "],\"celebration\":");
+    const bool celebrated = !has_no_celebrations(day);
+    at = celebrated ? put_json_celebration(at, day.celebration) : put(at, "null");
+    at = put(at, ",\"optional\":[");
+    for (int i = 0; i < day.optional_count; ++i) {
+        at = put_json_celebration(put(at, i == 0 ? "" : ","),
+                                  day.optional[static_cast<std::size_t>(i)]);
+    }
+    at = put(at, "],\"obligation\":");
+    at = put(at, day.obligation == day_obligation::not_computed ? "null"
+                 : day.obligation == day_obligation::yes        ? "true"
+                                                                : "false");
+    at = put(at, "}\n");
     io::commit(out, at);
 }
 

@@ -17,6 +17,14 @@ inline constexpr std::array<std::string_view, 6> SEASON_KEYS{"advent", "christma
 inline constexpr std::array<std::string_view, 6> COLOR_KEYS{"",      "violet", "white",
                                                             "green", "red",    "rose"};
 
+// The JSON's values of a celebration's rank, and the words a person reads.
+inline constexpr std::array<std::string_view, 8> RANK_KEYS{
+    "solemnity",     "feast",  "memorial", "optional_memorial",
+    "commemoration", "sunday", "weekday",  "triduum"};
+inline constexpr std::array<std::string_view, 8> RANK_NAMES{
+    "solemnity",     "feast",  "memorial", "optional memorial",
+    "commemoration", "Sunday", "weekday",  "Paschal Triduum"};
+
 // The weekday cycle's names, by its number (0 for none).
 inline constexpr std::array<std::string_view, 3> WEEKDAY_CYCLE_NAMES{"", "I", "II"};
 
@@ -29,6 +37,9 @@ inline constexpr std::array<std::string_view, 6> SEASON_NAMES{
 }
 [[nodiscard]] constexpr std::string_view color_key(liturgical_color color) noexcept {
     return COLOR_KEYS[static_cast<std::size_t>(color)];
+}
+[[nodiscard]] constexpr std::string_view rank_key(celebration_rank rank) noexcept {
+    return RANK_KEYS[static_cast<std::size_t>(rank)];
 }
 
 // Why the days of 1583..1752 have no week and no Sunday's name, said once
@@ -43,21 +54,36 @@ inline constexpr std::string_view UNNAMED_SUNDAYS_NOTE =
     return day.date.year > 1582 && day.date.year <= LAST_JULIAN_EASTER_YEAR;
 }
 
+// Why the days before 1970 name no celebration, said once before the first
+// of them in a text.
+inline constexpr std::string_view NO_CELEBRATIONS_NOTE =
+    "Saints' days and the other celebrations are computed from 1970, the first\n"
+    "year of the reformed calendar: the days before it show the Proper of Time.\n";
+
+// Whether `day` is one of those.
+[[nodiscard]] constexpr bool has_no_celebrations(const liturgical_day& day) noexcept {
+    return day.date.year < FIRST_CELEBRATION_YEAR;
+}
+
 // The room one day needs in the output buffer, as text or as JSON.
-inline constexpr std::ptrdiff_t MAX_DAY_SIZE = 2048;
+inline constexpr std::ptrdiff_t MAX_DAY_SIZE = 6144;
 
 // A date as the commands read and write it: the year in four digits (five
 // past 9999), then two-digit month and day: "0005-03-07".
 char* put_date(char* at, const year_month_day& date) noexcept;
 
-// Appends `day` as a person reads it: the date and weekday; the Sunday's
-// name, or the season and week; the colour; the reading cycles (from 1968
-// on); the feasts (when there are any). Each line ends in a line end.
+// Appends `day` as a person reads it: the date and weekday; from 1970 the
+// celebration kept and its rank; the colour; from 1970 whether it is a holy
+// day of obligation (only when it is) and the celebrations offered beside
+// it; the Sunday's name, or the season and week (unless it is the
+// celebration's title); the reading cycles (from 1968 on); the feasts (when
+// there are any). Each line ends in a line end.
 void put_day_text(io::text_output& out, const liturgical_day& day) noexcept;
 
 // Appends `day` as one JSON object and a line end, with the keys date,
-// weekday, season, week, sunday, color, sunday_cycle, weekday_cycle and
-// feasts, null where the day has none.
+// weekday, season, week, sunday, color, sunday_cycle, weekday_cycle,
+// feasts, celebration ({key, title, rank, color}), optional (a list of
+// those) and obligation, null where the day has none.
 void put_day_json(io::text_output& out, const liturgical_day& day) noexcept;
 
 } // namespace orvantide::day_text

@@ -65,7 +65,25 @@ std::string json_line(const liturgical_day& day) {
     for (int i = 0; i < day.feast_count; ++i) {
         line += (i > 0 ? "," : "") + json_string(day.feasts[static_cast<std::size_t>(i)]);
     }
-    return line + "]}\n";
+    static const char* const ranks[] = {"solemnity",     "feast",  "memorial", "optional_memorial",
+                                        "commemoration", "sunday", "weekday",  "triduum"};
+    const auto object = [&](const celebration& c) {
+        return "{\"key\":" + json_string(c.key.view()) +
+               ",\"title\":" + json_string(c.title.view()) + ",\"rank\":\"" +
+               ranks[static_cast<int>(c.rank)] +
+               "\",\"color\":" + json_string(colors[static_cast<int>(c.color)]) + "}";
+    };
+    const bool celebrated = day.obligation != day_obligation::not_computed;
+    line +=
+        "],\"celebration\":" + (celebrated ? object(day.celebration) : "null") + ",\"optional\":[";
+    for (int i = 0; i < day.optional_count; ++i) {
+        line += (i > 0 ? "," : "") + object(day.optional[static_cast<std::size_t>(i)]);
+    }
+    return line + "],\"obligation\":" +
+           (!celebrated                             ? "null"
+            : day.obligation == day_obligation::yes ? "true"
+                                                    : "false") +
+           "}\n";
 }
 
 std::string json_of_year(int year, ascension_day ascension) {
@@ -106,35 +124,59 @@ TEST(DayCommand, TextOfDaysAsAPersonReadsThem) {
         "From 1583 to 1752 the feasts' Easter is the Julian computus's date laid on\n"
         "the Gregorian calendar, which is not a Sunday: the days of those years have\n"
         "no week and no Sunday's name.\n\n";
+    const std::string before_1970 =
+        "Saints' days and the other celebrations are computed from 1970, the first\n"
+        "year of the reformed calendar: the days before it show the Proper of Time.\n\n";
     const case_t cases[] = {
         {{"2027-03-07"},
-         "2027-03-07 Sunday\nFourth Sunday of Lent\nColour: rose\nReadings: Sunday Year B\n"},
+         "2027-03-07 Sunday\nFourth Sunday of Lent\nRank: Sunday\nColour: rose\n"
+         "Holy day of obligation\nReadings: Sunday Year B\n"},
         {{"2027-02-10", "2027-05-17"},
-         "2027-02-10 Wednesday\nLent, after Ash Wednesday\nColour: violet\n"
-         "Readings: Sunday Year B\nFeasts: Ash Wednesday\n\n"
-         "2027-05-17 Monday\nOrdinary Time, week 7\nColour: green\n"
-         "Readings: Sunday Year B, weekday Year I\n"},
+         "2027-02-10 Wednesday\nAsh Wednesday\nRank: weekday\nColour: violet\n"
+         "Lent, after Ash Wednesday\nReadings: Sunday Year B\nFeasts: Ash Wednesday\n\n"
+         "2027-05-17 Monday\nThe Blessed Virgin Mary, Mother of the Church\nRank: memorial\n"
+         "Colour: white\nOrdinary Time, week 7\nReadings: Sunday Year B, weekday Year I\n"},
         {{"2025-04-19"},
-         "2025-04-19 Saturday\nPaschal Triduum\nColour: none, no Mass by day\n"
-         "Readings: Sunday Year C\n"},
+         "2025-04-19 Saturday\nHoly Saturday\nRank: Paschal Triduum\n"
+         "Colour: none, no Mass by day\nPaschal Triduum\nReadings: Sunday Year C\n"},
         {{"--ascension", "sunday", "2025-06-01"},
-         "2025-06-01 Sunday\nThe Ascension of the Lord\nColour: white\nReadings: Sunday Year C\n"
+         "2025-06-01 Sunday\nThe Ascension of the Lord\nRank: solemnity\nColour: white\n"
+         "Holy day of obligation\nReadings: Sunday Year C\n"
          "Feasts: Ascension (Sunday, most dioceses)\n"},
-        {{"0005-03-08"}, "0005-03-08 Sunday\nSecond Sunday of Lent\nColour: violet\n"},
+        // A Sunday kept as a solemnity, its own Sunday's name after it.
+        {{"2025-06-29"},
+         "2025-06-29 Sunday\nSaints Peter and Paul, Apostles\nRank: solemnity\nColour: red\n"
+         "Holy day of obligation\nThirteenth Sunday in Ordinary Time\n"
+         "Readings: Sunday Year C, weekday Year I\n"},
+        // Two memorials make both optional; a privileged weekday commemorates.
+        {{"2025-06-28", "2025-12-29"},
+         "2025-06-28 Saturday\nSaturday of the Twelfth Week in Ordinary Time\nRank: weekday\n"
+         "Colour: green\nOptional memorials: Saint Irenaeus, Bishop and Martyr; The Immaculate "
+         "Heart of the Blessed Virgin Mary; Memorial of the Blessed Virgin Mary on Saturday\n"
+         "Ordinary Time, week 12\nReadings: Sunday Year C, weekday Year I\n"
+         "Feasts: Immaculate Heart of Mary\n\n"
+         "2025-12-29 Monday\nThe Fifth Day within the Octave of the Nativity of the Lord\n"
+         "Rank: weekday\nColour: white\nCommemorations: Saint Thomas Becket, Bishop and Martyr\n"
+         "Christmas Time\nReadings: Sunday Year A\n"},
+        {{"0005-03-08"},
+         before_1970 + "0005-03-08 Sunday\nSecond Sunday of Lent\nColour: violet\n"},
         {{"1749-03-19", "1749-03-20"},
-         note + "1749-03-19 Wednesday\nLent\nColour: white\nFeasts: St. Joseph; Palm Sunday\n\n"
-                "1749-03-20 Thursday\nLent\nColour: violet\n"},
+         before_1970 + note +
+             "1749-03-19 Wednesday\nLent\nColour: white\nFeasts: St. Joseph; Palm Sunday\n\n"
+             "1749-03-20 Thursday\nLent\nColour: violet\n"},
         {{"--", "2024-12-25"},
-         "2024-12-25 Wednesday\nChristmas Time\nColour: white\n"
-         "Readings: Sunday Year C\n"},
+         "2024-12-25 Wednesday\nThe Nativity of the Lord\nRank: solemnity\nColour: white\n"
+         "Holy day of obligation\nChristmas Time\nReadings: Sunday Year C\n"},
         // Today: the date of SOURCE_DATE_EPOCH in UTC, 13 February 2009.
         {{},
-         "2009-02-13 Friday\nOrdinary Time, week 5\nColour: green\n"
-         "Readings: Sunday Year B, weekday Year I\n"},
+         "2009-02-13 Friday\nFriday of the Fifth Week in Ordinary Time\nRank: weekday\n"
+         "Colour: green\nOrdinary Time, week 5\nReadings: Sunday Year B, weekday Year I\n"},
         {{"--json", "--ascension=sunday", "--ascension=thursday", "2025-05-29"},
          "{\"date\":\"2025-05-29\",\"weekday\":\"Thursday\",\"season\":\"easter\",\"week\":6,"
          "\"sunday\":null,\"color\":\"white\",\"sunday_cycle\":\"C\",\"weekday_cycle\":null,"
-         "\"feasts\":[\"Ascension Thursday (most dioceses)\"]}\n"},
+         "\"feasts\":[\"Ascension Thursday (most dioceses)\"],\"celebration\":{\"key\":"
+         "\"ascension_of_the_lord\",\"title\":\"The Ascension of the Lord\",\"rank\":"
+         "\"solemnity\",\"color\":\"white\"},\"optional\":[],\"obligation\":true}\n"},
     };
     for (const auto& [arguments, output] : cases) {
         const std::string what = ::testing::PrintToString(arguments);

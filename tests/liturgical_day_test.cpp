@@ -32,7 +32,7 @@ constexpr std::string_view NONE = "";
 constexpr known_day KNOWN_DAYS[] = {
     // Advent: its first day, Gaudete, its last day; Christmas from the 25th.
     {2024, 12, 1, season::advent, 1, "First Sunday of Advent", color::violet, 'C', 0},
-    {2024, 11, 30, season::ordinary, 34, NONE, color::green, 'B', 2},
+    {2024, 11, 30, season::ordinary, 34, NONE, color::red, 'B', 2}, // St. Andrew
     {2024, 12, 15, season::advent, 3, "Third Sunday of Advent", color::rose, 'C', 0},
     {2024, 12, 24, season::advent, 4, NONE, color::violet, 'C', 0},
     {2024, 12, 25, season::christmas, NO_WEEK, NONE, color::white, 'C', 0},
@@ -67,18 +67,19 @@ constexpr known_day KNOWN_DAYS[] = {
     {2025, 5, 29, season::easter, 6, NONE, color::white, 'C', 0},
     {2025, 6, 1, season::easter, 7, "Seventh Sunday of Easter", color::white, 'C', 0},
     {2025, 6, 8, season::easter, NO_WEEK, "Pentecost Sunday", color::red, 'C', 0},
-    {2025, 6, 9, season::ordinary, 10, NONE, color::green, 'C', 1},
+    {2025, 6, 9, season::ordinary, 10, NONE, color::white, 'C', 1}, // Mary, Mother of the Church
     {2025, 6, 15, season::ordinary, 11, "The Most Holy Trinity", color::white, 'C', 1},
     {2025, 6, 22, season::ordinary, 12, "The Most Holy Body and Blood of Christ", color::white, 'C',
      1},
-    {2025, 6, 29, season::ordinary, 13, "Thirteenth Sunday in Ordinary Time", color::green, 'C', 1},
+    {2025, 6, 29, season::ordinary, 13, "Thirteenth Sunday in Ordinary Time", color::red, 'C',
+     1}, // Peter and Paul
     {2025, 8, 24, season::ordinary, 21, "Twenty-First Sunday in Ordinary Time", color::green, 'C',
      1},
     {2025, 11, 23, season::ordinary, 34, "Our Lord Jesus Christ, King of the Universe",
      color::white, 'C', 1},
     // 2027: weeks 1 to 5 before Lent, 7 to 34 after Pentecost.
     {2027, 2, 9, season::ordinary, 5, NONE, color::green, 'B', 1},
-    {2027, 5, 17, season::ordinary, 7, NONE, color::green, 'B', 1},
+    {2027, 5, 17, season::ordinary, 7, NONE, color::white, 'B', 1}, // Mary, Mother of the Church
     // No reading cycles before 1968.
     {1967, 6, 4, season::ordinary, 9, "Ninth Sunday in Ordinary Time", color::green, '\0', 0},
     // 1583..1752: the report's Easter is not a Sunday; no weeks, no Sunday
