@@ -26,7 +26,7 @@ from typing import Literal, Optional, Sequence, Tuple, Union
 
 from . import _orvantide
 
-__all__ = ["Feast", "FeastYear", "Letters", "LiturgicalDay", "calendar_file", "day_of",
+__all__ = ["Celebration", "Feast", "FeastYear", "Letters", "LiturgicalDay", "calendar_file", "day_of",
            "days_of", "feasts_of", "report_text"]
 
 FEAST_NAMES: Tuple[str, ...] = _orvantide.feast_names()
@@ -64,15 +64,32 @@ class FeastYear:
 
 
 @dataclasses.dataclass(frozen=True)
+class Celebration:
+    """A celebration of a day: key (stable, snake_case, such as
+    "peter_and_paul_apostles"), title (as the Roman Missal used in the United
+    States gives it), rank (solemnity, feast, memorial, optional_memorial,
+    commemoration, sunday, weekday, triduum) and color (None on Holy
+    Saturday)."""
+
+    key: str
+    title: str
+    rank: str
+    color: Optional[str]
+
+
+@dataclasses.dataclass(frozen=True)
 class LiturgicalDay:
-    """A day's place in the liturgical year, the Proper of Time alone
-    (saints' days are not computed), as orvantide-day --json gives it:
-    date ("2027-03-07"), weekday ("Sunday" .. "Saturday"), season (advent,
-    christmas, ordinary, lent, triduum, easter), week (None at Christmas, in
-    the Triduum, on Pentecost and every day of 1583..1752), sunday (the
-    Sunday's name), color (violet, white, green, red, rose; None on Holy
-    Saturday), sunday_cycle (A, B, C from 1968 on), weekday_cycle (I, II in
-    Ordinary Time from 1968 on) and feasts (the report's on that date)."""
+    """A day's place in the liturgical year, as orvantide-day --json gives
+    it: date ("2027-03-07"), weekday ("Sunday" .. "Saturday"), season
+    (advent, christmas, ordinary, lent, triduum, easter), week (None at
+    Christmas, in the Triduum, on Pentecost and every day of 1583..1752),
+    sunday (the Proper of Time's Sunday's name, whatever is celebrated),
+    color (the kept celebration's from 1970: violet, white, green, red, rose;
+    None on Holy Saturday), sunday_cycle (A, B, C from 1968 on),
+    weekday_cycle (I, II in Ordinary Time from 1968 on), feasts (the
+    report's on that date), celebration (the one kept, from 1970; else None),
+    optional (those offered beside it) and obligation (whether it is a holy
+    day of obligation in the United States; None before 1970)."""
 
     date: str
     weekday: str
@@ -83,6 +100,9 @@ class LiturgicalDay:
     sunday_cycle: Optional[str]
     weekday_cycle: Optional[str]
     feasts: Tuple[str, ...]
+    celebration: Optional[Celebration]
+    optional: Tuple[Celebration, ...]
+    obligation: Optional[bool]
 
 
 def _integer(value: object, what: str) -> int:
@@ -128,6 +148,9 @@ def _days(year: int, month: int, day: int, ascension: object) -> Tuple[Liturgica
     for line in text.splitlines():
         fields = json.loads(line)
         fields["feasts"] = tuple(fields["feasts"])
+        if fields["celebration"] is not None:
+            fields["celebration"] = Celebration(**fields["celebration"])
+        fields["optional"] = tuple(Celebration(**offered) for offered in fields["optional"])
         days.append(LiturgicalDay(**fields))
     return tuple(days)
 

@@ -126,7 +126,20 @@ test("daysOf and dayOf are orvantide-day's days, for a table of years", () => {
     assert.deepEqual(dayOf(2025, 6, 1, { ascension: "sunday" }).sunday, "The Ascension of the Lord");
     assert.equal(daysOf(1582).length, 355);
     assert.equal(Object.keys(dayOf(2027, 1, 1)).join(),
-                 "date,weekday,season,week,sunday,color,sundayCycle,weekdayCycle,feasts");
+                 "date,weekday,season,week,sunday,color,sundayCycle,weekdayCycle,feasts," +
+                 "celebration,optional,obligation");
+});
+
+test("a day keeps its celebration, offers the optional ones and tells the obligation", () => {
+    const day = dayOf(2025, 6, 29);
+    assert.deepEqual(day.celebration, { key: "peter_and_paul_apostles",
+        title: "Saints Peter and Paul, Apostles", rank: "solemnity", color: "red" });
+    assert.deepEqual([day.color, day.obligation, day.sunday],
+                     ["red", true, "Thirteenth Sunday in Ordinary Time"]);
+    assert.deepEqual(dayOf(2025, 6, 28).optional.map((offered) => offered.key),
+                     ["irenaeus", "immaculate_heart_of_mary", "blessed_virgin_mary_on_saturday"]);
+    const before = dayOf(1969, 6, 29);
+    assert.deepEqual([before.celebration, before.optional, before.obligation], [null, [], null]);
 });
 
 test("dayOf and daysOf refuse what is not a day with the package's errors", () => {
@@ -241,8 +254,9 @@ test("arguments of the wrong type are a TypeError, years out of range a RangeErr
 });
 
 test("the packed file: small, its own files only, and a package.json npm and node read", () => {
-    // The module twice: in the ES module and in the CommonJS one.
-    assert.ok(statSync(packed).size <= 64 * 1024, `${statSync(packed).size} bytes`);
+    // The module twice: in the ES module and in the CommonJS one, each with
+    // the calendar's table of celebrations (about 20 KB of titles and keys).
+    assert.ok(statSync(packed).size <= 96 * 1024, `${statSync(packed).size} bytes`);
     const listed = execFileSync("tar", ["tzf", packed], { encoding: "utf8" }).trim().split("\n").sort();
     assert.deepEqual(listed, ["package/LICENSE", "package/README.md", "package/index.cjs",
                               "package/index.d.cts", "package/index.d.mts", "package/index.d.ts",

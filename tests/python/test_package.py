@@ -99,10 +99,24 @@ def test_days_of_and_day_of_are_orvantide_days(year):
     for options, ascension in (([], "thursday"), (["--ascension=sunday"], "sunday")):
         lines = command("orvantide-day", ["--json", *options, f"{year:04d}"]).stdout.decode()
         expected = [json.loads(line) for line in lines.splitlines()]
-        got = [dict(vars(day), feasts=list(day.feasts))
+        got = [dict(vars(day), feasts=list(day.feasts),
+                    celebration=day.celebration and vars(day.celebration),
+                    optional=[vars(offered) for offered in day.optional])
                for day in orvantide.days_of(year, ascension=ascension)]
         assert got == expected, year
     assert orvantide.day_of(2027, 3, 7).color == "rose"
+
+
+def test_a_day_keeps_its_celebration():
+    day = orvantide.day_of(2025, 6, 29)
+    assert day.celebration == orvantide.Celebration(
+        "peter_and_paul_apostles", "Saints Peter and Paul, Apostles", "solemnity", "red")
+    assert (day.color, day.obligation, day.sunday) == (
+        "red", True, "Thirteenth Sunday in Ordinary Time")
+    assert [offered.key for offered in orvantide.day_of(2025, 6, 28).optional] == [
+        "irenaeus", "immaculate_heart_of_mary", "blessed_virgin_mary_on_saturday"]
+    before = orvantide.day_of(1969, 6, 29)
+    assert (before.celebration, before.optional, before.obligation) == (None, (), None)
 
 
 @pytest.mark.parametrize("call, kind, message", [

@@ -33,7 +33,19 @@ export interface FeastYear {
     letters: Letters | null;
 }
 
-/** A day's place in the liturgical year, from the Proper of Time alone (saints' days are not computed). */
+/** A celebration of a day. */
+export interface Celebration {
+    /** Stable, lowercase snake_case, such as "peter_and_paul_apostles". */
+    key: string;
+    /** As the Roman Missal used in the United States gives it. */
+    title: string;
+    rank: "solemnity" | "feast" | "memorial" | "optional_memorial" | "commemoration" | "sunday" |
+        "weekday" | "triduum";
+    /** The colour of its Mass; null on Holy Saturday. */
+    color: "violet" | "white" | "green" | "red" | "rose" | null;
+}
+
+/** A day's place in the liturgical year and, from 1970, what it celebrates. */
 export interface LiturgicalDay {
     /** The date: the year in four digits (five past 9999), then month and day, "2027-03-07". */
     date: string;
@@ -46,9 +58,12 @@ export interface LiturgicalDay {
      * to 1752, where the report's Easter is not a Sunday.
      */
     week: number | null;
-    /** A Sunday's name as the Roman Missal used in the United States gives it; null on other days. */
+    /**
+     * A Sunday's name as the Roman Missal used in the United States gives it,
+     * the Proper of Time's whatever is celebrated on it; null on other days.
+     */
     sunday: string | null;
-    /** The colour of the day's Mass; null on Holy Saturday. */
+    /** The colour of the day's Mass (from 1970, the kept celebration's); null on Holy Saturday. */
     color: "violet" | "white" | "green" | "red" | "rose" | null;
     /** The Sunday readings' year, from 1968 on; else null. */
     sundayCycle: "A" | "B" | "C" | null;
@@ -56,6 +71,12 @@ export interface LiturgicalDay {
     weekdayCycle: "I" | "II" | null;
     /** The names of the report's feasts on this date, in report order. */
     feasts: string[];
+    /** The celebration kept, from 1970 (the reformed calendar); null before. */
+    celebration: Celebration | null;
+    /** The celebrations offered beside it: optional memorials, or commemorations. */
+    optional: Celebration[];
+    /** Whether it is a holy day of obligation in the United States; null before 1970. */
+    obligation: boolean | null;
 }
 
 /** What dayOf and daysOf take besides the date. */
