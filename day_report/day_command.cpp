@@ -106,13 +106,13 @@ bool parse_asked(std::string_view word, asked& result, io::byte_sink diagnostics
 }
 
 // Writes one day, after an empty line from the second day of a text on, and
-// the note on 1583..1752 before the first day of those years.
+// the notes on the days before 1970 and on 1583..1752 before the first day
+// each concerns.
 struct writer {
     io::text_output& out;
     const settings& chosen;
     bool first = true;
-    bool noted = false;
-    bool noted_uncelebrated = false;
+    day_text::notes_said noted;
 
     void put(const feast_year& computed, int month, int day) noexcept {
         const liturgical_day today = day_of(computed, month, day, chosen.ascension);
@@ -124,16 +124,7 @@ struct writer {
             io::put_text(out, "\n");
         }
         first = false;
-        if (!noted_uncelebrated && day_text::has_no_celebrations(today)) {
-            io::put_text(out, day_text::NO_CELEBRATIONS_NOTE);
-            io::put_text(out, "\n");
-            noted_uncelebrated = true;
-        }
-        if (!noted && day_text::has_unnamed_sundays(today)) {
-            io::put_text(out, day_text::UNNAMED_SUNDAYS_NOTE);
-            io::put_text(out, "\n");
-            noted = true;
-        }
+        day_text::put_notes(out, today, noted);
         day_text::put_day_text(out, today);
     }
 
@@ -232,7 +223,7 @@ int run_day_command(const day_invocation& invocation, io::byte_sink output,
     // Then every date is checked before anything is written, so that a bad
     // one leaves the output empty; then they are written in the order given.
     // `pass` 0 checks, 1 writes.
-    writer days{out, chosen};
+    writer days{out, chosen, true, {}};
     bool any = false;
     for (int pass = 0; pass < 2; ++pass) {
         options_end = false;

@@ -86,6 +86,19 @@ char* put_date(char* at, const year_month_day& date) noexcept {
     return io::put_decimal(at, date.day, 2);
 }
 
+void put_notes(io::text_output& out, const liturgical_day& day, notes_said& said) noexcept {
+    if (!said.no_celebrations && has_no_celebrations(day)) {
+        io::put_text(out, NO_CELEBRATIONS_NOTE);
+        io::put_text(out, "\n");
+        said.no_celebrations = true;
+    }
+    if (!said.unnamed_sundays && has_unnamed_sundays(day)) {
+        io::put_text(out, UNNAMED_SUNDAYS_NOTE);
+        io::put_text(out, "\n");
+        said.unnamed_sundays = true;
+    }
+}
+
 void put_day_text(io::text_output& out, const liturgical_day& day) noexcept {
     char* at = io::reserve(out, MAX_DAY_SIZE);
     at = put_date(at, day.date);

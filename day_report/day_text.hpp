@@ -65,6 +65,16 @@ inline constexpr std::string_view NO_CELEBRATIONS_NOTE =
     return day.date.year < FIRST_CELEBRATION_YEAR;
 }
 
+// Which of the notes above a text has said.
+struct notes_said {
+    bool no_celebrations = false;
+    bool unnamed_sundays = false;
+};
+
+// Appends the notes `day` needs that `said` has not said yet, each followed
+// by an empty line, and marks them said.
+void put_notes(io::text_output& out, const liturgical_day& day, notes_said& said) noexcept;
+
 // The room one day needs in the output buffer, as text or as JSON.
 inline constexpr std::ptrdiff_t MAX_DAY_SIZE = 6144;
 

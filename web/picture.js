@@ -187,6 +187,12 @@ function drawYear(year) {
             }
             ofMonth.push({ day, feasts: shown.feasts });
             const feasts = shown.feasts.join("; ");
+            // The kept celebration's rank, which marks solemnities and feasts.
+            const rank = shown.celebration === null ? "" : shown.celebration.rank;
+            if ((cell.dataset.rank ?? "") !== rank) {
+                if (rank === "") delete cell.dataset.rank;
+                else cell.dataset.rank = rank;
+            }
             const className = `day ${shown.season}` + (shown.sunday !== null ? " sunday" : "");
             if (cell.className !== className) cell.className = className;
             if (cell.dataset.color !== String(shown.color) || cell.dataset.feasts !== feasts ||

@@ -252,6 +252,31 @@ def test_the_grid_is_moved_through_by_keys_and_tells_each_day(driver, page, path
           f"a month without feasts says so: {page.element('day-told').text!r}")
 
 
+def test_celebrations_marked_and_told_as_the_model_has_them(driver, page, paths, check):
+    page.open()
+    page.enter("2025")
+    ranks = page.script("return Object.fromEntries([...document.querySelectorAll("
+                        "'#months .day[data-rank]')].map((c) => "
+                        "[`${c.dataset.month}/${c.dataset.day}`, c.dataset.rank]))")
+    lines = subprocess.run([paths.day_program, "--json", "2025"], capture_output=True,
+                           timeout=30, check=True).stdout.decode().splitlines()
+    days = [json.loads(line) for line in lines]
+    expected = {f"{int(d['date'][5:7])}/{int(d['date'][8:])}": d["celebration"]["rank"]
+                for d in days}
+    check(ranks == expected, "every day's rank is the model's")
+    corner = page.script("const c = document.querySelector('#months [data-month=\"6\"][data-day=\"29\"]');"
+                         "return getComputedStyle(c, '::before').borderRightWidth")
+    check(corner != "0px", f"29 June, a solemnity, has its corner: {corner}")
+    plain = page.script("const c = document.querySelector('#months [data-month=\"6\"][data-day=\"30\"]');"
+                        "return getComputedStyle(c, '::before').content")
+    check(plain == "none", f"30 June, a weekday, has none: {plain}")
+    cell = driver.find_element(By.CSS_SELECTOR, '#months [data-month="6"][data-day="29"]')
+    cell.click()
+    told = page.element("day-told").text
+    check(told == told_of(paths, "2025-06-29") and "Saints Peter and Paul, Apostles" in told
+          and "Holy day of obligation" in told, f"the day told is the celebration: {told!r}")
+
+
 def test_hidden_stays_hidden_and_the_text_is_the_terminals(driver, page, paths, check):
     page.open()
     check(not page.element("year-picture").is_displayed()

@@ -208,16 +208,19 @@ extern "C" __attribute__((export_name("write_days"))) int write_days(int year, i
     }
     return static_cast<int>(out.used);
 }
-// The day as orvantide-day writes it for a person, at days_text(); returns
+// The day as orvantide-day writes it for a person, with the notes it needs
+// before it, at days_text(); returns
 // its size. Precondition: is_civil_date(year, month, day).
 extern "C" __attribute__((export_name("write_day_text"))) int
 write_day_text(int year, int month, int day, int ascension_sunday) {
     io::text_output out = io::text_output_on(
         io::sink_of<days_buffer, kept_in_place, nothing_to_close>(days_result, "the day", false),
         days_result.data(), static_cast<std::ptrdiff_t>(days_result.size()));
-    day_text::put_day_text(
-        out, day_of(year, month, day,
-                    ascension_sunday != 0 ? ascension_day::sunday : ascension_day::thursday));
+    const liturgical_day told = day_of(
+        year, month, day, ascension_sunday != 0 ? ascension_day::sunday : ascension_day::thursday);
+    day_text::notes_said said;
+    day_text::put_notes(out, told, said);
+    day_text::put_day_text(out, told);
     return static_cast<int>(out.used);
 }
 
