@@ -1,0 +1,196 @@
+// Days that parish calendars of the United States print, chosen where
+// celebrations meet: each transfer of an impeded solemnity, two solemnities
+// on one day, Sundays that give way and Sundays that do not, memorials on
+// privileged days, the decrees on both sides of their first year, the
+// proper of the United States, and the holy days of obligation on both
+// sides of 1993 and 2024.
+#include "feasts/liturgical_day.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace orvantide {
+namespace {
+
+using rank = celebration_rank;
+using color = liturgical_color;
+
+struct known_celebration {
+    int year, month, day;
+    std::string_view key;
+    rank kept_rank;
+    color kept_color;
+    bool obligation;
+    std::string_view optional = ""; // the keys offered, each followed by its rank's first letter
+};
+
+constexpr known_celebration KNOWN[] = {
+    // St. Joseph in Holy Week is kept on the Saturday before Palm Sunday.
+    {2008, 3, 15, "joseph_spouse_of_mary", rank::solemnity, color::white, false},
+    {2008, 3, 19, "holy_week_wednesday", rank::weekday, color::violet, false},
+    {2035, 3, 17, "joseph_spouse_of_mary", rank::solemnity, color::white, false},
+    {2035, 3, 19, "holy_week_monday", rank::weekday, color::violet, false},
+    {2027, 3, 19, "joseph_spouse_of_mary", rank::solemnity, color::white, false},
+    // The Annunciation in Holy Week or the Octave of Easter: the Monday
+    // after the Second Sunday of Easter.
+    {2008, 3, 31, "annunciation_of_the_lord", rank::solemnity, color::white, false},
+    {2024, 3, 25, "holy_week_monday", rank::weekday, color::violet, false},
+    {2024, 4, 8, "annunciation_of_the_lord", rank::solemnity, color::white, false},
+    {2027, 3, 25, "holy_thursday", rank::triduum, color::white, false},
+    {2027, 4, 5, "annunciation_of_the_lord", rank::solemnity, color::white, false},
+    // On a Sunday of Lent, the Monday.
+    {2012, 3, 25, "lent_5_sunday", rank::sunday, color::violet, true},
+    {2012, 3, 26, "annunciation_of_the_lord", rank::solemnity, color::white, false},
+    {2023, 3, 20, "joseph_spouse_of_mary", rank::solemnity, color::white, false},
+    // The Sacred Heart on 24 June: the Nativity of John the Baptist the day before.
+    {2022, 6, 23, "nativity_of_john_the_baptist", rank::solemnity, color::white, false},
+    {2022, 6, 24, "sacred_heart_of_jesus", rank::solemnity, color::white, false},
+    {2033, 6, 23, "nativity_of_john_the_baptist", rank::solemnity, color::white, false},
+    {2044, 6, 23, "nativity_of_john_the_baptist", rank::solemnity, color::white, false},
+    // 1973: Corpus Christi on 24 June, the Sacred Heart on 29 June.
+    {1973, 6, 23, "nativity_of_john_the_baptist", rank::solemnity, color::white, false},
+    {1973, 6, 24, "most_holy_body_and_blood_of_christ", rank::solemnity, color::white, true},
+    {1973, 6, 28, "peter_and_paul_apostles", rank::solemnity, color::red, false},
+    {1973, 6, 29, "sacred_heart_of_jesus", rank::solemnity, color::white, false},
+    // The Immaculate Conception on the Second Sunday of Advent: the Monday,
+    // of obligation from 2024 on.
+    {2024, 12, 8, "advent_2_sunday", rank::sunday, color::violet, true},
+    {2024, 12, 9, "immaculate_conception", rank::solemnity, color::white, true},
+    {2019, 12, 9, "immaculate_conception", rank::solemnity, color::white, false},
+    {2013, 12, 9, "immaculate_conception", rank::solemnity, color::white, false},
+    {2025, 12, 8, "immaculate_conception", rank::solemnity, color::white, true},
+    // Sundays in Ordinary Time that give way, and those that do not.
+    {2025, 6, 29, "peter_and_paul_apostles", rank::solemnity, color::red, true},
+    {2025, 11, 2, "all_souls", rank::solemnity, color::violet, true},
+    {2025, 9, 14, "exaltation_of_the_holy_cross", rank::feast, color::red, true},
+    {2025, 11, 9, "dedication_of_the_lateran_basilica", rank::feast, color::white, true},
+    {2025, 8, 24, "ordinary_time_21_sunday", rank::sunday, color::green, true},
+    {2027, 7, 4, "ordinary_time_14_sunday", rank::sunday, color::green, true},
+    {2027, 12, 12, "advent_3_sunday", rank::sunday, color::rose, true},
+    // Feasts on weekdays, and a feast within the Octave of Easter.
+    {2025, 12, 26, "stephen_first_martyr", rank::feast, color::red, false},
+    {2026, 2, 2, "presentation_of_the_lord", rank::feast, color::white, false},
+    {2025, 4, 25, "easter_octave_friday", rank::solemnity, color::white, false},
+    // Memorials: two at once are optional; Mary, Mother of the Church
+    // prevails; on privileged weekdays they are commemorated.
+    {2025, 6, 28, "ordinary_time_12_saturday", rank::weekday, color::green, false,
+     "irenaeus o immaculate_heart_of_mary o blessed_virgin_mary_on_saturday o "},
+    {2025, 6, 9, "mary_mother_of_the_church", rank::memorial, color::white, false},
+    {2024, 5, 20, "mary_mother_of_the_church", rank::memorial, color::white, false},
+    {2017, 6, 5, "boniface", rank::memorial, color::red, false},
+    {2025, 12, 29, "christmas_octave_day_5", rank::weekday, color::white, false,
+     "thomas_becket c "},
+    {2027, 3, 17, "lent_5_wednesday", rank::weekday, color::violet, false, "patrick c "},
+    {2026, 12, 21, "advent_december_21", rank::weekday, color::violet, false, "peter_canisius c "},
+    // The decrees, each on both sides of its first year.
+    {2015, 7, 22, "mary_magdalene", rank::memorial, color::white, false},
+    {2016, 7, 22, "mary_magdalene", rank::feast, color::white, false},
+    {2020, 7, 29, "martha", rank::memorial, color::white, false},
+    {2021, 7, 29, "martha_mary_and_lazarus", rank::memorial, color::white, false},
+    {2011, 10, 22, "ordinary_time_29_saturday", rank::weekday, color::green, false,
+     "blessed_virgin_mary_on_saturday o "},
+    {2012, 10, 22, "ordinary_time_29_monday", rank::weekday, color::green, false,
+     "john_paul_ii o "},
+    {2018, 5, 29, "ordinary_time_8_tuesday", rank::weekday, color::green, false},
+    {2019, 5, 29, "easter_6_wednesday", rank::weekday, color::white, false, "paul_vi o "},
+    {2024, 9, 5, "ordinary_time_22_thursday", rank::weekday, color::green, false},
+    {2025, 9, 5, "ordinary_time_22_friday", rank::weekday, color::green, false,
+     "teresa_of_calcutta o "},
+    // The proper of the United States.
+    {2027, 1, 22, "day_of_prayer_for_unborn_children", rank::memorial, color::violet, false},
+    {2023, 1, 23, "day_of_prayer_for_unborn_children", rank::memorial, color::violet, false},
+    {2025, 12, 12, "our_lady_of_guadalupe", rank::feast, color::white, false},
+    {2027, 7, 14, "kateri_tekakwitha", rank::memorial, color::white, false},
+    {2027, 9, 9, "peter_claver", rank::memorial, color::white, false},
+    {2027, 10, 19, "john_de_brebeuf_isaac_jogues_and_companions", rank::memorial, color::red,
+     false},
+    {2027, 10, 20, "ordinary_time_29_wednesday", rank::weekday, color::green, false,
+     "paul_of_the_cross o "},
+    {2027, 11, 25, "ordinary_time_34_thursday", rank::weekday, color::green, false,
+     "catherine_of_alexandria o thanksgiving_day o "},
+    // Obligations on a Saturday or a Monday, before 1993 and after.
+    {1992, 8, 15, "assumption_of_mary", rank::solemnity, color::white, true},
+    {1993, 11, 1, "all_saints", rank::solemnity, color::white, false},
+    {2020, 8, 15, "assumption_of_mary", rank::solemnity, color::white, false},
+    {1990, 1, 1, "mary_mother_of_god", rank::solemnity, color::white, true},
+    {2024, 1, 1, "mary_mother_of_god", rank::solemnity, color::white, false},
+    {2025, 11, 1, "all_saints", rank::solemnity, color::white, false},
+    {2027, 11, 1, "all_saints", rank::solemnity, color::white, false},
+    {2028, 11, 1, "all_saints", rank::solemnity, color::white, true},
+    {2025, 5, 29, "ascension_of_the_lord", rank::solemnity, color::white, true},
+    {2025, 12, 25, "nativity_of_the_lord", rank::solemnity, color::white, true},
+    // The Triduum.
+    {2025, 4, 18, "good_friday", rank::triduum, color::red, false},
+    {2025, 4, 19, "holy_saturday", rank::triduum, color::none, false},
+};
+
+std::string offered(const liturgical_day& day) {
+    std::string keys;
+    for (int i = 0; i < day.optional_count; ++i) {
+        const celebration& c = day.optional[static_cast<std::size_t>(i)];
+        keys += std::string(c.key.view()) + (c.rank == rank::commemoration       ? " c "
+                                             : c.rank == rank::optional_memorial ? " o "
+                                                                                 : " ? ");
+    }
+    return keys;
+}
+
+TEST(Celebrations, KnownDaysOfParishCalendars) {
+    for (const known_celebration& known : KNOWN) {
+        const liturgical_day got = day_of(known.year, known.month, known.day);
+        const auto where = testing::Message()
+                           << known.year << "-" << known.month << "-" << known.day;
+        EXPECT_EQ(got.celebration.key.view(), known.key) << where;
+        EXPECT_EQ(got.celebration.rank, known.kept_rank) << where;
+        EXPECT_EQ(got.color, known.kept_color) << where;
+        EXPECT_EQ(got.obligation, known.obligation ? day_obligation::yes : day_obligation::no)
+            << where;
+        EXPECT_EQ(offered(got), known.optional) << where;
+    }
+}
+
+TEST(Celebrations, TitlesAsTheMissalGivesThem) {
+    EXPECT_EQ(day_of(2025, 6, 29).celebration.title, "Saints Peter and Paul, Apostles");
+    EXPECT_EQ(day_of(2027, 12, 7).celebration.title,
+              "Saint Ambrose, Bishop and Doctor of the Church");
+    EXPECT_EQ(day_of(2027, 12, 14).celebration.title,
+              "Saint John of the Cross, Priest and Doctor of the Church");
+    EXPECT_EQ(day_of(2027, 12, 7, ascension_day::sunday).celebration.key, "ambrose");
+    EXPECT_EQ(day_of(2026, 12, 8).celebration.title,
+              "The Immaculate Conception of the Blessed Virgin Mary");
+    EXPECT_EQ(day_of(2025, 12, 9).celebration.title, "Tuesday of the Second Week of Advent");
+    EXPECT_EQ(day_of(2025, 12, 23).celebration.title, "December 23");
+    EXPECT_EQ(day_of(2025, 3, 7).celebration.title, "Friday after Ash Wednesday");
+    EXPECT_EQ(day_of(2025, 4, 16).celebration.title, "Wednesday of Holy Week");
+    EXPECT_EQ(day_of(2025, 4, 21).celebration.title, "Monday within the Octave of Easter");
+    EXPECT_EQ(day_of(2025, 9, 4).celebration.title,
+              "Thursday of the Twenty-Second Week in Ordinary Time");
+    EXPECT_EQ(day_of(2025, 12, 29).celebration.title,
+              "The Fifth Day within the Octave of the Nativity of the Lord");
+    EXPECT_EQ(day_of(2027, 1, 4).celebration.title, "Saint Elizabeth Ann Seton, Religious");
+    EXPECT_EQ(day_of(2027, 1, 8).celebration.title, "Friday after Epiphany");
+    EXPECT_EQ(day_of(2026, 1, 3).celebration.title, "January 3");
+}
+
+TEST(Celebrations, TheAscensionOnSundayMovesItsObligation) {
+    EXPECT_EQ(day_of(2025, 5, 29, ascension_day::sunday).celebration.key, "easter_6_thursday");
+    EXPECT_EQ(day_of(2025, 5, 29, ascension_day::sunday).obligation, day_obligation::no);
+    const liturgical_day sunday = day_of(2025, 6, 1, ascension_day::sunday);
+    EXPECT_EQ(sunday.celebration.key, "ascension_of_the_lord");
+    EXPECT_EQ(sunday.obligation, day_obligation::yes);
+    EXPECT_EQ(day_of(2025, 6, 1).celebration.key, "easter_7_sunday");
+}
+
+TEST(Celebrations, NoneBeforeTheReformedCalendar) {
+    const liturgical_day before = day_of(1969, 12, 8);
+    EXPECT_EQ(before.celebration.key.view(), "");
+    EXPECT_EQ(before.optional_count, 0);
+    EXPECT_EQ(before.obligation, day_obligation::not_computed);
+    EXPECT_EQ(before.color, color::white); // the report's Immaculate Conception
+    EXPECT_EQ(day_of(1970, 1, 1).celebration.key, "mary_mother_of_god");
+}
+
+} // namespace
+} // namespace orvantide
