@@ -284,6 +284,7 @@ void put_calendar_start(io::text_output& out, std::string_view version) noexcept
 void prepare_events(event_templates& templates, const event_settings& settings) noexcept {
     templates.ascension = settings.ascension;
     templates.sundays = settings.sundays;
+    templates.celebrations = settings.celebrations;
     templates.stamp = settings.stamp;
     templates.last_modified = settings.last_modified;
     const bool on_sunday = settings.ascension == ascension_day::sunday;
@@ -374,6 +375,61 @@ void put_sunday_events(io::text_output& out, const feast_year& computed,
     }
 }
 
+// Whether a celebration of `rank` is in a file that asks for `asked`.
+constexpr bool is_asked(celebration_rank rank, celebrations_in_file asked) noexcept {
+    switch (rank) {
+    case celebration_rank::triduum:
+    case celebration_rank::solemnity:
+        return asked != celebrations_in_file::none;
+    case celebration_rank::feast:
+        return asked == celebrations_in_file::feasts || asked == celebrations_in_file::memorials;
+    case celebration_rank::memorial:
+        return asked == celebrations_in_file::memorials;
+    default:
+        return false;
+    }
+}
+
+// The days of `computed`'s year that no report row is on whose celebration
+// the templates ask for: their own events, with a UID of the celebration's
+// key, which stays the same when a transfer moves its date.
+void put_celebration_events(io::text_output& out, const feast_year& computed,
+                            const event_templates& templates) noexcept {
+    const int year = computed.year;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= 31; ++day) {
+            if (!is_civil_date(year, month, day)) {
+                continue;
+            }
+            const liturgical_day today = day_of(computed, month, day, templates.ascension);
+            if (today.feast_count > 0 || today.date.year < FIRST_CELEBRATION_YEAR ||
+                !is_asked(today.celebration.rank, templates.celebrations)) {
+                continue;
+            }
+            char* at = reserve(out, MAX_EVENT_SIZE);
+            at = put_content_line(at, "BEGIN", EVENT);
+            char uid[UID_YEAR.size() + MOST_CELEBRATION_TEXT + UID_DOMAIN.size()];
+            char* end =
+                put(put(put_digits(uid, year, YEAR_DIGITS), "-"), today.celebration.key.view());
+            end = put(end, UID_DOMAIN);
+            at = put_content_line(at, "UID", {uid, static_cast<std::size_t>(end - uid)});
+            at = put_content_line(at, "DTSTAMP", templates.stamp.text());
+            at = put_content_line(at, "LAST-MODIFIED", templates.last_modified.text());
+            at = put_content_line(at, "SEQUENCE", SEQUENCE);
+            char date[YEAR_DIGITS + MONTH_DIGITS + DAY_DIGITS];
+            put_digits(put_digits(put_digits(date, year, YEAR_DIGITS), month, MONTH_DIGITS), day,
+                       DAY_DIGITS);
+            at = put_content_line(at, "DTSTART;VALUE=DATE", {date, sizeof date});
+            at = put_text_line(at, "SUMMARY", today.celebration.title.view());
+            if (today.obligation == day_obligation::yes) {
+                at = put_text_line(at, "CATEGORIES", OBLIGATION_CATEGORY);
+            }
+            at = put_content_line(at, "TRANSP", TRANSPARENT);
+            commit(out, put_content_line(at, "END", EVENT));
+        }
+    }
+}
+
 } // namespace
 
 void put_year_events(io::text_output& out, int year, const event_templates& templates) noexcept {
@@ -402,6 +458,9 @@ void put_year_events(io::text_output& out, int year, const event_templates& temp
     commit(out, at);
     if (templates.sundays) {
         put_sunday_events(out, computed, templates);
+    }
+    if (templates.celebrations != celebrations_in_file::none) {
+        put_celebration_events(out, computed, templates);
     }
 }
 

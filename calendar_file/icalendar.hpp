@@ -77,6 +77,14 @@ void put_calendar_start(io::text_output& out, std::string_view version) noexcept
 // Which day the Ascension's event is on.
 using orvantide::ascension_day;
 
+// Which celebrations a file adds, beside the report's feasts: none, or those
+// kept at or above a rank (the Triduum ranking above every other).
+enum class celebrations_in_file { none, solemnities, feasts, memorials };
+
+// The word for each of them, by its number, as options and faces name them.
+inline constexpr std::array<std::string_view, 4> CELEBRATIONS_WORDS{"", "solemnities", "feasts",
+                                                                    "memorials"};
+
 // The text of each row's event with its year, date and letter left open,
 // written once for all the years of a file: an event is then a copy and
 // thirteen digits and letters filled in, so that a file of thousands of
@@ -93,7 +101,8 @@ struct event_templates {
     std::array<event_template, FEAST_COUNT + 1> events;
     std::array<std::array<char, MAX_EVENT_SIZE>, FEAST_COUNT + 1> texts;
     ascension_day ascension;
-    bool sundays;     // each Sunday that no feast's event is on gets one
+    bool sundays; // each Sunday that no feast's event is on gets one
+    celebrations_in_file celebrations;
     time_stamp stamp; // for those events
     time_stamp last_modified;
 };
@@ -104,7 +113,11 @@ struct event_settings {
     time_stamp last_modified; // LAST-MODIFIED: when the rules last changed, the release
     ascension_day ascension;
     bool sundays = false; // an event for each Sunday that no feast's event is on
+    celebrations_in_file celebrations = celebrations_in_file::none;
 };
+
+// The category of the events on holy days of obligation.
+inline constexpr std::string_view OBLIGATION_CATEGORY = "Holy day of obligation";
 
 // The events of every year of a file.
 void prepare_events(event_templates& templates, const event_settings& settings) noexcept;
@@ -113,7 +126,11 @@ void prepare_events(event_templates& templates, const event_settings& settings) 
 // when the templates say so, then an event for each Sunday of the year that
 // none of them is on, in date order, named as the Sunday is, with the year
 // of its readings from 1968 on ("Third Sunday of Lent (Year A)"), and with a
-// UID of its date.
+// UID of its date; then, when the templates ask for them, an event for each
+// day that none of the eighteen is on whose kept celebration is of the
+// rank asked for or above, in date order, named by the celebration's title,
+// with a UID of the year and the celebration's key ("2027-all_souls"), and
+// the category OBLIGATION_CATEGORY on holy days of obligation.
 void put_year_events(io::text_output& out, int year, const event_templates& templates) noexcept;
 
 void put_calendar_end(io::text_output& out) noexcept;

@@ -1,10 +1,10 @@
 #include "calendar_file/ics_command.hpp"
 
-#include <algorithm>
-
+#include "calendar_file/calendar_request.hpp"
 #include "io/buffered_text.hpp"
 #include "io/characters.hpp"
 #include "io/decimal.hpp"
+#include "io/short_text.hpp"
 
 namespace orvantide::calendar_file {
 namespace {
@@ -31,6 +31,8 @@ constexpr std::string_view HELP_AFTER_RANGE =
     "  --ascension=WHEN  the Ascension on thursday, as the report has it, or on\n"
     "                    sunday, where most dioceses keep it\n"
     "  --sundays         add each Sunday no feast is on, named as the Missal has it\n"
+    "  --celebrations=RANK  add each day no feast is on that keeps a celebration\n"
+    "                    of RANK or above: solemnities, feasts or memorials\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n"
     "An option given twice counts as given last.\n"
@@ -45,31 +47,27 @@ constexpr std::string_view HELP_AFTER_RANGE =
 
 // "1753 to 9999": the years a calendar file can hold.
 void put_year_range(io::text_output& out) noexcept {
-    constexpr std::string_view TO = " to ";
-    char* at = io::reserve(out, 2 * io::MAX_DECIMAL_SIZE + std::ptrdiff_t{TO.size()});
-    at = io::put_decimal(at, FIRST_YEAR, 1);
-    at = std::copy(TO.begin(), TO.end(), at);
-    io::commit(out, io::put_decimal(at, LAST_YEAR, 1));
+    io::short_text<2 * io::MAX_DECIMAL_SIZE + 4> range;
+    range << FIRST_YEAR << " to " << LAST_YEAR;
+    io::put_text(out, range.view());
 }
 
-// Tells in one line what is wrong with `quoted`; with `year_range`, the
-// range of years follows.
+// Tells in one line what is wrong with `quoted`.
 void report_bad(io::byte_sink diagnostics, std::string_view before, std::string_view quoted,
-                std::string_view after_quoted, bool year_range = false) noexcept {
-    if (!year_range) {
-        io::report_bad(diagnostics, PROGRAM, before, quoted, after_quoted);
+                std::string_view after_quoted) noexcept {
+    io::report_bad(diagnostics, PROGRAM, before, quoted, after_quoted);
+}
+
+// Tells what a check found wrong with the years of `argument`.
+void report_years(io::byte_sink diagnostics, std::string_view argument,
+                  request_check check) noexcept {
+    if (check.problem == request_problem::range_reversed) {
+        report_bad(diagnostics, "the range '", argument, "' ends before it starts");
         return;
     }
-    constexpr std::size_t LONGEST_AFTER = 64;
-    constexpr std::string_view TO = " to ";
-    char text[LONGEST_AFTER + TO.size() + 2 * io::MAX_DECIMAL_SIZE];
-    const std::string_view kept = after_quoted.substr(0, LONGEST_AFTER);
-    char* end = std::copy(kept.begin(), kept.end(), text);
-    end = io::put_decimal(end, FIRST_YEAR, 1);
-    end = std::copy(TO.begin(), TO.end(), end);
-    end = io::put_decimal(end, LAST_YEAR, 1);
-    io::report_bad(diagnostics, PROGRAM, before, quoted,
-                   {text, static_cast<std::size_t>(end - text)});
+    io::short_text<64> range;
+    range << "' is not a year from " << FIRST_YEAR << " to " << LAST_YEAR;
+    report_bad(diagnostics, "'", argument, range.view());
 }
 
 // Writes `text` to `output` and closes it; the exit status.
@@ -79,13 +77,9 @@ int write_and_close(io::text_output& out, std::string_view text,
     return io::close_output(out, diagnostics, PROGRAM);
 }
 
-constexpr bool in_range(long long year) noexcept {
-    return year >= FIRST_YEAR && year <= LAST_YEAR;
-}
-
-// Adds the years of one argument, YEAR or FIRST-LAST, to `years`; says what
-// is wrong with it and returns false when it is not one of those.
-bool add_years(std::string_view argument, ics_buffers& buffers,
+// Adds the years of one argument, YEAR or FIRST-LAST; says what is wrong
+// with it and returns false when it is not one of those.
+bool add_years(std::string_view argument, calendar_years& years,
                io::byte_sink diagnostics) noexcept {
     const std::size_t dash = argument.find('-');
     long long first = 0;
@@ -98,19 +92,11 @@ bool add_years(std::string_view argument, ics_buffers& buffers,
         report_bad(diagnostics, "'", argument, "' is not a year or a range of years");
         return false;
     }
-    if (dash == std::string_view::npos) {
-        last = first;
-    }
-    if (!in_range(first) || !in_range(last)) {
-        report_bad(diagnostics, "'", argument, "' is not a year from ", true);
+    const request_check check =
+        calendar_file::add_years(years, first, dash == std::string_view::npos ? first : last);
+    if (check.problem != request_problem::none) {
+        report_years(diagnostics, argument, check);
         return false;
-    }
-    if (last < first) {
-        report_bad(diagnostics, "the range '", argument, "' ends before it starts");
-        return false;
-    }
-    for (long long year = first; year <= last; ++year) {
-        buffers.years[static_cast<std::size_t>(year - FIRST_YEAR)] = true;
     }
     return true;
 }
@@ -118,11 +104,11 @@ bool add_years(std::string_view argument, ics_buffers& buffers,
 // The options that take a value, as --NAME=VALUE or --NAME VALUE.
 constexpr std::string_view NEXT = "--next";
 constexpr std::string_view ASCENSION = io::ASCENSION_OPTION;
-constexpr long long MOST_NEXT_YEARS = 100;
+constexpr std::string_view CELEBRATIONS = "--celebrations";
 
 // The option with a value that `word` names, or {} for none.
 constexpr std::string_view valued_option(std::string_view word) noexcept {
-    for (const std::string_view name : {NEXT, ASCENSION}) {
+    for (const std::string_view name : {NEXT, ASCENSION, CELEBRATIONS}) {
         if (io::names_option(word, name)) {
             return name;
         }
@@ -135,6 +121,7 @@ struct settings {
     long long next = -1; // --next N: this year and N after; -1 when not given
     ascension_day ascension = ascension_day::thursday;
     bool sundays = false;
+    celebrations_in_file celebrations = celebrations_in_file::none;
 };
 
 // Reads the value of `name` from `word` (--NAME=VALUE) or from the argument
@@ -152,11 +139,27 @@ bool read_option(std::string_view name, std::string_view word,
         return true;
     }
     std::string_view value;
+    if (name == CELEBRATIONS) {
+        if (io::option_value(name, word, arguments, index, value)) {
+            for (std::size_t level = 1; level < CELEBRATIONS_WORDS.size(); ++level) {
+                if (value == CELEBRATIONS_WORDS[level]) {
+                    chosen.celebrations = static_cast<celebrations_in_file>(level);
+                    return true;
+                }
+            }
+            report_bad(diagnostics, "'", value,
+                       "' is not solemnities, feasts or memorials for --celebrations");
+            return false;
+        }
+        report_bad(diagnostics, "--celebrations needs solemnities, feasts or memorials", {}, "");
+        return false;
+    }
     if (!io::option_value(name, word, arguments, index, value)) {
         report_bad(diagnostics, "--next needs a number of years from 0 to 100", {}, "");
         return false;
     }
-    if (!parse_number(value, MOST_NEXT_YEARS, chosen.next) || chosen.next > MOST_NEXT_YEARS) {
+    // The number's range is the request's to check.
+    if (!parse_number(value, LAST_YEAR, chosen.next) || chosen.next > MOST_NEXT_YEARS) {
         report_bad(diagnostics, "'", value, "' is not a number of years from 0 to 100 for --next");
         return false;
     }
@@ -173,7 +176,7 @@ constexpr long long clamped(long long seconds) noexcept {
 
 int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
                     io::byte_sink diagnostics, ics_buffers& buffers) noexcept {
-    buffers.years.fill(false);
+    clear_years(buffers.years);
     io::text_output out = io::text_output_on(output, buffers.output.data(), buffers.output.size());
     const std::span<const char* const> arguments = invocation.arguments;
 
@@ -225,7 +228,7 @@ int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
             index += !name.empty() && word.size() == name.size() ? 1 : 0;
             continue;
         }
-        if (!add_years(word, buffers, diagnostics)) {
+        if (!add_years(word, buffers.years, diagnostics)) {
             return 2;
         }
         any_year = true;
@@ -260,50 +263,26 @@ int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
     // --next N: this year, by the time of writing in UTC, and N after it, as
     // far as the last year a file holds.
     if (chosen.next >= 0) {
-        constexpr long long DAY = 86400;
-        const int this_year = date_of_unix_day(stamp_seconds / DAY).year;
-        const long long last = this_year + chosen.next;
-        if (last > LAST_YEAR) {
+        const request_check check = add_next_years(buffers.years, chosen.next, stamp_seconds);
+        if (check.problem != request_problem::none) {
             // "--next 100 from 9990 reaches 10090, past 9999, the last year
             // a calendar file holds"
-            char count[io::MAX_DECIMAL_SIZE];
-            const char* const count_end = io::put_decimal(count, chosen.next, 1);
-            constexpr std::string_view FROM = " from ";
-            constexpr std::string_view REACHES = " reaches ";
-            constexpr std::string_view PAST = ", past ";
-            constexpr std::string_view LAST = ", the last year a calendar file holds";
-            char rest[FROM.size() + REACHES.size() + PAST.size() + LAST.size() +
-                      3 * io::MAX_DECIMAL_SIZE];
-            char* at = std::copy(FROM.begin(), FROM.end(), rest);
-            at = io::put_decimal(at, this_year, 1);
-            at = std::copy(REACHES.begin(), REACHES.end(), at);
-            at = io::put_decimal(at, last, 1);
-            at = std::copy(PAST.begin(), PAST.end(), at);
-            at = io::put_decimal(at, LAST_YEAR, 1);
-            at = std::copy(LAST.begin(), LAST.end(), at);
-            report_bad(diagnostics, "--next ", {count, static_cast<std::size_t>(count_end - count)},
-                       {rest, static_cast<std::size_t>(at - rest)});
-            return 2;
-        }
-        char range[2 * io::MAX_DECIMAL_SIZE + 1];
-        char* end = io::put_decimal(range, this_year, 1);
-        *end++ = '-';
-        end = io::put_decimal(end, last, 1);
-        if (!add_years({range, static_cast<std::size_t>(end - range)}, buffers, diagnostics)) {
+            io::short_text<16> count;
+            count << chosen.next;
+            io::short_text<128> rest;
+            rest << " from " << check.value << " reaches " << check.value + chosen.next << ", past "
+                 << LAST_YEAR << ", the last year a calendar file holds";
+            report_bad(diagnostics, "--next ", count.view(), rest.view());
             return 2;
         }
     }
 
-    prepare_events(buffers.events,
-                   {utc_time_stamp(stamp_seconds), utc_time_stamp(clamped(invocation.release_time)),
-                    chosen.ascension, chosen.sundays});
-    put_calendar_start(out, invocation.version);
-    for (int year = FIRST_YEAR; year <= LAST_YEAR && out.error == 0; ++year) {
-        if (buffers.years[static_cast<std::size_t>(year - FIRST_YEAR)]) {
-            put_year_events(out, year, buffers.events);
-        }
-    }
-    put_calendar_end(out);
+    const request_check written =
+        write_calendar(out,
+                       {buffers.years, stamp_seconds, invocation.release_time, invocation.version,
+                        chosen.ascension, chosen.sundays, chosen.celebrations},
+                       buffers.events);
+    static_cast<void>(written); // a year is asked for: checked above
     return write_and_close(out, {}, diagnostics);
 }
 

@@ -2,6 +2,7 @@
 // line, as an iCalendar file on its output.
 #pragma once
 
+#include "calendar_file/calendar_request.hpp"
 #include "calendar_file/icalendar.hpp"
 #include "io/byte_streams.hpp"
 #include "io/command_line.hpp"
@@ -20,7 +21,7 @@ using io::arguments_after_name;
 // nothing here needs the C++ runtime library.
 struct ics_buffers {
     std::array<char, 64 * 1024> output;
-    std::array<bool, LAST_YEAR - FIRST_YEAR + 1> years;
+    calendar_years years;
     event_templates events;
 };
 static_assert(FEAST_COUNT * MAX_EVENT_SIZE <= std::tuple_size_v<decltype(ics_buffers::output)>);

@@ -8,6 +8,7 @@
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
 
+#include "calendar_file/calendar_request.hpp"
 #include "calendar_file/ics_command.hpp"
 #include "day_report/day_text.hpp"
 #include "feast_report/feast_report.hpp"
@@ -176,80 +177,74 @@ PyObject* days(PyObject*, PyObject* args) {
     });
 }
 
-// A message the command writes, kept whole.
-struct kept_message {
-    std::array<char, 1024> text;
-    std::ptrdiff_t size;
-};
-
-int keep_message(kept_message& message, const char* data, std::ptrdiff_t size) noexcept {
-    const std::ptrdiff_t room = static_cast<std::ptrdiff_t>(message.text.size()) - message.size;
-    const std::ptrdiff_t taken = size < room ? size : room;
-    std::memcpy(message.text.data() + message.size, data, static_cast<std::size_t>(taken));
-    message.size += taken;
-    return 0;
-}
-
-int message_closed(kept_message&) noexcept {
-    return 0;
-}
-
-// The most arguments one calendar file is asked with.
-constexpr Py_ssize_t MOST_ARGUMENTS = 4096;
-
-// orvantide-ics on the arguments (a tuple of str), stamped `now`: (status,
-// the file or the message).
+// A calendar file asked for by values: a tuple of (first, last) years, the
+// next years after this one (-1 for none), the stamp (seconds since 1970,
+// 0..LAST_TIME_STAMP), whether the Ascension is on Sunday, whether Sundays
+// are added, and the number of a word of CELEBRATIONS_WORDS. Returns
+// (problem, value, index, file): the name of what the request found wrong
+// ("" for nothing), the value it concerns, the index of the span it is in
+// (-1 for none), and the file when there is no problem.
 PyObject* calendar(PyObject*, PyObject* args) {
-    PyObject* words = nullptr;
+    PyObject* spans = nullptr;
+    long long next = -1;
     long long now = 0;
-    if (PyArg_ParseTuple(args, "O!L", &PyTuple_Type, &words, &now) == 0) {
+    int ascension_sunday = 0;
+    int sundays = 0;
+    int celebrations = 0;
+    if (PyArg_ParseTuple(args, "O!LLppi", &PyTuple_Type, &spans, &next, &now, &ascension_sunday,
+                         &sundays, &celebrations) == 0) {
         return nullptr;
     }
-    const Py_ssize_t count = PyTuple_Size(words);
-    if (count > MOST_ARGUMENTS) {
-        PyErr_Format(PyExc_ValueError, "more than %zd arguments for one calendar file",
-                     MOST_ARGUMENTS);
+    if (now < 0 || now > calendar_file::LAST_TIME_STAMP || celebrations < 0 ||
+        celebrations >= static_cast<int>(calendar_file::CELEBRATIONS_WORDS.size())) {
+        PyErr_SetString(PyExc_ValueError, "a time stamp or celebrations out of range");
         return nullptr;
-    }
-    static std::array<const char*, MOST_ARGUMENTS> pointers;
-    for (Py_ssize_t i = 0; i < count; ++i) {
-        Py_ssize_t size = 0;
-        const char* word = PyUnicode_AsUTF8AndSize(PyTuple_GetItem(words, i), &size);
-        if (word == nullptr) {
-            return nullptr;
-        }
-        if (std::strlen(word) != static_cast<std::size_t>(size)) {
-            PyErr_SetString(PyExc_ValueError, "an argument holds a NUL");
-            return nullptr;
-        }
-        pointers[static_cast<std::size_t>(i)] = word;
     }
     static calendar_file::ics_buffers buffers;
-    kept_message message{};
-    int status = 0;
+    calendar_file::clear_years(buffers.years);
+    const auto refused = [](calendar_file::request_check check, Py_ssize_t index) {
+        const std::string_view name =
+            calendar_file::REQUEST_PROBLEM_NAMES[static_cast<std::size_t>(check.problem)];
+        return Py_BuildValue("(s#LnO)", name.data(), static_cast<Py_ssize_t>(name.size()),
+                             check.value, index, Py_None);
+    };
+    const Py_ssize_t count = PyTuple_Size(spans);
+    for (Py_ssize_t i = 0; i < count; ++i) {
+        long long first = 0;
+        long long last = 0;
+        if (PyArg_ParseTuple(PyTuple_GetItem(spans, i), "LL", &first, &last) == 0) {
+            return nullptr;
+        }
+        const calendar_file::request_check check =
+            calendar_file::add_years(buffers.years, first, last);
+        if (check.problem != calendar_file::request_problem::none) {
+            return refused(check, i);
+        }
+    }
+    if (next >= 0) {
+        const calendar_file::request_check check =
+            calendar_file::add_next_years(buffers.years, next, now);
+        if (check.problem != calendar_file::request_problem::none) {
+            return refused(check, -1);
+        }
+    }
+    calendar_file::request_check written = calendar_file::NO_PROBLEM;
     PyObject* file = text_of(0, [&](io::text_output& out) {
-        const calendar_file::ics_invocation invocation{
-            {pointers.data(), static_cast<std::size_t>(count)},
-            nullptr,
-            now,
-            ORVANTIDE_VERSION,
-            ORVANTIDE_RELEASE_EPOCH,
-            false,
-        };
-        status = run_ics_command(
-            invocation, out.sink,
-            io::sink_of<kept_message, keep_message, message_closed>(message, "the message", false),
-            buffers);
+        written = calendar_file::write_calendar(
+            out,
+            {buffers.years, now, ORVANTIDE_RELEASE_EPOCH, ORVANTIDE_VERSION,
+             ascension_sunday != 0 ? ascension_day::sunday : ascension_day::thursday, sundays != 0,
+             static_cast<calendar_file::celebrations_in_file>(celebrations)},
+            buffers.events);
     });
     if (file == nullptr) {
         return nullptr;
     }
-    if (status != 0) {
+    if (written.problem != calendar_file::request_problem::none) {
         Py_DECREF(file);
-        return Py_BuildValue("(is#)", status, message.text.data(),
-                             static_cast<Py_ssize_t>(message.size));
+        return refused(written, -1);
     }
-    return Py_BuildValue("(iN)", status, file);
+    return Py_BuildValue("(s#LnN)", "", Py_ssize_t{0}, 0LL, Py_ssize_t{-1}, file);
 }
 
 // Nothing at all, for the cost of a call alone.
@@ -266,7 +261,8 @@ PyMethodDef METHODS[] = {
     {"feasts", feasts, METH_VARARGS, "The computed year, as a tuple."},
     {"report", report, METH_VARARGS, "The dialogue's report of a year."},
     {"days", days, METH_VARARGS, "Days as orvantide-day --json writes them."},
-    {"calendar", calendar, METH_VARARGS, "orvantide-ics on arguments: (status, text)."},
+    {"calendar", calendar, METH_VARARGS,
+     "A calendar file by values: (problem, value, index, file)."},
     {"nothing", nothing, METH_VARARGS, "Nothing, for the cost of a call."},
     {nullptr, nullptr, 0, nullptr},
 };
@@ -299,13 +295,35 @@ PyMODINIT_FUNC PyInit__orvantide() {
         {"FIRST_CALENDAR_YEAR", calendar_file::FIRST_YEAR},
         {"LAST_CALENDAR_YEAR", calendar_file::LAST_YEAR},
         {"LAST_TIME_STAMP", calendar_file::LAST_TIME_STAMP},
-        {"MOST_ARGUMENTS", MOST_ARGUMENTS},
+        {"MOST_NEXT_YEARS", calendar_file::MOST_NEXT_YEARS},
     };
     for (const auto& constant : constants) {
         if (PyModule_AddObject(module, constant.name, PyLong_FromLongLong(constant.value)) != 0) {
             Py_DECREF(module);
             return nullptr;
         }
+    }
+    PyObject* words =
+        PyTuple_New(static_cast<Py_ssize_t>(calendar_file::CELEBRATIONS_WORDS.size()));
+    if (words == nullptr) {
+        Py_DECREF(module);
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < calendar_file::CELEBRATIONS_WORDS.size(); ++i) {
+        const std::string_view word = calendar_file::CELEBRATIONS_WORDS[i];
+        PyObject* text =
+            PyUnicode_FromStringAndSize(word.data(), static_cast<Py_ssize_t>(word.size()));
+        if (text == nullptr) {
+            Py_DECREF(words);
+            Py_DECREF(module);
+            return nullptr;
+        }
+        PyTuple_SetItem(words, static_cast<Py_ssize_t>(i), text);
+    }
+    if (PyModule_AddObject(module, "CELEBRATIONS_WORDS", words) != 0) {
+        Py_DECREF(words);
+        Py_DECREF(module);
+        return nullptr;
     }
     return module;
 }

@@ -2,6 +2,7 @@
 // bytes, messages and exit status out, against the tests' own account of the
 // calendar file. Its output is the same bytes on every platform; its
 // messages go to a text stream.
+#include "celebration_reference.hpp"
 #include "liturgical_reference.hpp"
 #include "program_expectations.hpp"
 #include "reference.hpp"
@@ -60,15 +61,20 @@ std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
 // When the rules last changed: the release, as every event's LAST-MODIFIED.
 const std::string RELEASED = reference::utc_stamp(ORVANTIDE_RELEASE_EPOCH);
 
+// `celebrations`: 0 none, 1 solemnities, 2 feasts, 3 memorials.
 std::string calendar(const std::vector<int>& of, const std::string& stamp = STAMP,
-                     bool ascension_sunday = false, bool sundays = false) {
-    std::function<std::string(int)> sunday_events;
-    if (sundays) {
-        sunday_events = [&](int year) {
-            return reference::sunday_events(year, stamp, RELEASED, ascension_sunday);
+                     bool ascension_sunday = false, bool sundays = false, int celebrations = 0) {
+    std::function<std::string(int)> more_events;
+    if (sundays || celebrations > 0) {
+        more_events = [&](int year) {
+            return (sundays ? reference::sunday_events(year, stamp, RELEASED, ascension_sunday)
+                            : "") +
+                   (celebrations > 0 ? reference::celebration_events(year, stamp, RELEASED,
+                                                                     ascension_sunday, celebrations)
+                                     : "");
         };
     }
-    return reference::calendar_file(of, stamp, VERSION, RELEASED, ascension_sunday, sunday_events);
+    return reference::calendar_file(of, stamp, VERSION, RELEASED, ascension_sunday, more_events);
 }
 
 // What --help prints, as the command itself writes it; checked against the
@@ -206,6 +212,15 @@ TEST(CalendarFileArguments, GoodArgumentsWriteTheirOutput) {
         {{"2027", "--sundays", "--ascension=sunday"}, calendar({2027}, STAMP, true, true)},
         {{"--sundays", "1753", "1967-1968", "9999"},
          calendar({1753, 1967, 1968, 9999}, STAMP, false, true)},
+        // The celebrations kept at or above a rank, from 1970, after the
+        // Sundays; 1973 with two solemnities moved, 2008 with St. Joseph's.
+        {{"--celebrations=solemnities", "2025"}, calendar({2025}, STAMP, false, false, 1)},
+        {{"--celebrations", "feasts", "1969-1973", "2008"},
+         calendar({1969, 1970, 1971, 1972, 1973, 2008}, STAMP, false, false, 2)},
+        {{"--celebrations=memorials", "--sundays", "--ascension=sunday", "2027"},
+         calendar({2027}, STAMP, true, true, 3)},
+        {{"--celebrations=memorials", "--celebrations=solemnities", "9999"},
+         calendar({9999}, STAMP, false, false, 1)},
         // This year and the next N, this year being SOURCE_DATE_EPOCH's (13
         // February 2009), alone or with other years.
         {{"--next", "0"}, calendar({2009})},
@@ -249,6 +264,9 @@ TEST(CalendarFileArguments, BadArgumentsAreRefusedInOneLine) {
         {{"2027", "--ascension", "friday"}, "'friday' is not thursday or sunday for --ascension"},
         {{"--ascension=sunday"}, "no year given"},
         {{"--ascension=", "2027"}, "'' is not thursday or sunday for --ascension"},
+        {{"--celebrations=saints", "2027"},
+         "'saints' is not solemnities, feasts or memorials for --celebrations"},
+        {{"2027", "--celebrations"}, "--celebrations needs solemnities, feasts or memorials"},
         {{"--", "--", "2027"}, "'--' is not a year or a range of years"},
         {{"2027", "--", "--next", "1"}, "'--next' is not a year or a range of years"},
         {{"--nexts", "1"}, "unknown option '--nexts'"},
@@ -465,7 +483,7 @@ TEST(CalendarFile, SundaysNameEachSundayOnce) {
     int sundays = 0;
     for (sys_days day = sys_days{2027y / January / Sunday[1]}; day < sys_days{2028y / 1 / 1};
          day += days{7}) {
-        const year_month_day date{day};
+        const std::chrono::year_month_day date{day};
         char text[16];
         std::snprintf(text, sizeof text, "2027%02u%02u", unsigned(date.month()),
                       unsigned(date.day()));
@@ -544,7 +562,7 @@ TEST(CalendarFile, SameBytesUnderOneEpochAndTheClockWithout) {
     using namespace std::chrono;
     const auto stamp_of = [](sys_seconds when) {
         const auto day = floor<days>(when);
-        const year_month_day date{day};
+        const std::chrono::year_month_day date{day};
         const hh_mm_ss time{when - day};
         char text[64];
         std::snprintf(text, sizeof text, "%04d%02u%02uT%02ld%02ld%02lldZ", int(date.year()),

@@ -12,6 +12,7 @@
 #include "liturgical_reference.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -383,6 +384,49 @@ inline std::vector<celebration_entry> celebration_year(int year, bool ascension_
         result.push_back(entry);
     }
     return result;
+}
+
+// The calendar file's events of the days of `year` that no feast is on and
+// whose celebration ranks among `ranks` (1 solemnities and the Triduum, 2
+// and feasts, 3 and memorials), in date order.
+inline std::string celebration_events(int year, const std::string& stamp,
+                                      const std::string& last_modified, bool ascension_sunday,
+                                      int ranks) {
+    if (year < 1970) {
+        return ""; // celebrations are computed from the reformed calendar on
+    }
+    const std::vector<day_entry> days = liturgical_year(year, ascension_sunday);
+    const std::vector<celebration_entry> kept = celebration_year(year, ascension_sunday);
+    const std::vector<std::string> asked[] = {{},
+                                              {"triduum", "solemnity"},
+                                              {"triduum", "solemnity", "feast"},
+                                              {"triduum", "solemnity", "feast", "memorial"}};
+    std::string text;
+    char line[64];
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const celebrated& c = kept[i].kept;
+        const auto& wanted = asked[ranks];
+        if (!days[i].feasts.empty() ||
+            std::find(wanted.begin(), wanted.end(), c.rank) == wanted.end()) {
+            continue;
+        }
+        std::snprintf(line, sizeof line, "BEGIN:VEVENT\r\nUID:%04d-", year);
+        text += line + c.key + "@orvantide\r\n";
+        text += "DTSTAMP:" + stamp + "\r\nLAST-MODIFIED:" + last_modified + "\r\nSEQUENCE:0\r\n";
+        std::snprintf(line, sizeof line, "DTSTART;VALUE=DATE:%04d%02d%02d\r\n", year, kept[i].month,
+                      kept[i].day);
+        text += line;
+        std::string title;
+        for (const char ch : c.title) {
+            title += ch == ',' ? std::string("\\,") : std::string(1, ch);
+        }
+        text += folded("SUMMARY:" + title);
+        if (kept[i].obligation) {
+            text += "CATEGORIES:Holy day of obligation\r\n";
+        }
+        text += "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
+    }
+    return text;
 }
 
 } // namespace orvantide::reference

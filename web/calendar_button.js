@@ -21,8 +21,10 @@ const rangeNote = () => `a calendar file holds only the years ${model.calendarYe
 
 // Saves the years whose reports the transcript shows, as the dialogue
 // answered them, in a calendar file that orvantide-ics writes, with the
-// Ascension on the day chosen, and the Sundays when asked for.
+// Ascension on the day chosen, and the Sundays and other celebrations when
+// asked for.
 const withSundays = document.getElementById("sundays");
+const withCelebrations = document.getElementById("celebrations");
 save.addEventListener("click", () => {
     if (model === null) return;
     const all = [...answeredYears].sort((a, b) => a - b);
@@ -38,14 +40,13 @@ save.addEventListener("click", () => {
                             `${yearList(left)}.`;
         return;
     }
-    const args = [`--ascension=${ascension.value}`, ...(withSundays.checked ? ["--sundays"] : []),
-                  ...kept.map(String)];
-    const run = model.calendar(args);
-    if (run.status !== 0) {
-        statusLine.textContent = `Nothing saved: ${run.message.trim()}`;
+    const file = model.calendar(kept, { ascension: ascension.value, sundays: withSundays.checked,
+                                        celebrations: withCelebrations.value });
+    if (file === null) {
+        statusLine.textContent = "Nothing saved: the calendar file could not be held in memory.";
         return;
     }
-    download([run.file], "text/calendar", FILE_NAME);
+    download([file], "text/calendar", FILE_NAME);
     statusLine.textContent = `Saved ${FILE_NAME} with ${yearList(kept)}` +
                         (left.length > 0 ? `; left out ${yearList(left)}: ${rangeNote()}.` : ".");
 });

@@ -43,27 +43,28 @@ function modelOf(exports) {
         },
         // The years the dialogue answers for a typed line.
         answers(line) {
-            const typed = encoder.encode(line).subarray(0, exports.argument_room());
-            bytes().set(typed, exports.argument_space());
+            const typed = encoder.encode(line).subarray(0, exports.line_room());
+            bytes().set(typed, exports.line_space());
             const count = Math.min(exports.answer_years(typed.length), exports.most_answered());
             return [...new Int32Array(exports.memory.buffer, exports.answered(), count)];
         },
         first: exports.first_year(),
         last: exports.last_year(),
         calendarYears: { first: exports.first_calendar_year(), last: exports.last_calendar_year() },
-        // orvantide-ics on `args`, stamped with the clock: its exit status
-        // and the file, or its message.
-        calendar(args) {
-            const words = args.map((word) => encoder.encode(word + "\0"));
-            let at = exports.argument_space();
-            for (const word of words) {
-                bytes().set(word, at);
-                at += word.length;
-            }
-            const status = exports.run_calendar(words.length, Math.floor(Date.now() / 1000));
-            return status === 0
-                ? { status, file: bytes().slice(exports.calendar_text(), exports.calendar_text() + exports.calendar_size()) }
-                : { status, message: text(exports.message_text(), exports.message_size()) };
+        // The calendar file of `years` (each within calendarYears), stamped
+        // with the clock, as orvantide-ics writes it for the same request.
+        calendar(years, { ascension: day, sundays, celebrations }) {
+            const now = Math.floor(Date.now() / 1000);
+            exports.calendar_clear();
+            for (const year of years) exports.calendar_add_years(year, year);
+            const level = Array.from({ length: exports.celebrations_word_count() },
+                                     (_, i) => text(exports.celebrations_word(i), exports.celebrations_word_size(i)))
+                .indexOf(celebrations);
+            const problem = exports.calendar_write(now, day === "sunday" ? 1 : 0, sundays ? 1 : 0,
+                                                   Math.max(level, 0));
+            return problem === 0
+                ? bytes().slice(exports.calendar_text(), exports.calendar_text() + exports.calendar_size())
+                : null;
         },
     };
 }

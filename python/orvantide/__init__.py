@@ -176,44 +176,64 @@ def days_of(year: int, *,
 
 
 # A year as a str: digits, or two runs of them joined by one hyphen.
-_YEAR_TEXT = re.compile(r"[0-9]+(?:-[0-9]+)?")
+_YEAR_TEXT = re.compile(r"([0-9]+)(?:-([0-9]+))?")
+
+# Beyond any year, so that the extension's 64-bit values hold every int
+# given: the check of the range is the model's.
+_FAR = 10**15
+
+
+def _near(value: int) -> int:
+    return max(-_FAR, min(_FAR, value))
 
 
 def calendar_file(years: Sequence[Union[int, str]], *, next: Optional[int] = None,
                   ascension: Literal["thursday", "sunday"] = "thursday",
-                  timestamp: Optional[int] = None, sundays: bool = False) -> str:
+                  timestamp: Optional[int] = None, sundays: bool = False,
+                  celebrations: Optional[Literal["solemnities", "feasts", "memorials"]] = None
+                  ) -> str:
     """The iCalendar file (CR LF line ends) that orvantide-ics writes for the
     same request: each of `years` a year (2027 or "2027") or a range
     ("2025-2035") from 1753 to 9999; `next` adds this year and the years
     after it (0 to 100), as --next does; `ascension` puts the Ascension on
     its Thursday or on the Sunday after; `timestamp`, seconds since 1970,
     is every event's DTSTAMP (the clock when None); `sundays` adds each
-    Sunday no feast is on, as --sundays does. What the command refuses raises
-    ValueError with its message."""
+    Sunday no feast is on, as --sundays does; `celebrations` adds each day
+    no feast is on whose celebration is of that rank or above, from 1970, as
+    --celebrations does. A value of the wrong type raises TypeError; one the
+    file cannot use (no year, a year out of range, a range reversed, a next
+    that passes 9999) ValueError."""
     if isinstance(years, (str, bytes)) or not isinstance(years, Sequence):
         raise TypeError(f"the years must be a sequence of ints and strs, not "
                         f"{type(years).__name__}")
-    arguments = []
-    if next is not None:
-        arguments += ["--next", str(_integer(next, "next"))]
-    arguments.append("--ascension=sunday" if _on_sunday(ascension) else "--ascension=thursday")
+    ahead = -1 if next is None else _integer(next, "next")
+    on_sunday = _on_sunday(ascension)
     if type(sundays) is not bool:
         raise TypeError(f"sundays must be a bool, not {type(sundays).__name__}")
-    if sundays:
-        arguments.append("--sundays")
-    arguments.append("--")
-    if len(years) > _orvantide.MOST_ARGUMENTS - len(arguments):
-        raise ValueError(f"{len(years)} years and ranges are more than the "
-                         f"{_orvantide.MOST_ARGUMENTS - len(arguments)} one calendar file can "
-                         "be asked for: name them as ranges")
+    words = _orvantide.CELEBRATIONS_WORDS
+    if celebrations is None:
+        level = 0
+    elif not isinstance(celebrations, str):
+        raise TypeError(f"celebrations must be a str, not {type(celebrations).__name__}")
+    elif celebrations in words[1:]:
+        level = words.index(celebrations)
+    else:
+        raise ValueError(f'celebrations must be "solemnities", "feasts" or "memorials", not '
+                         f"{celebrations[:24]!r}")
+    spans = []
+    shown = []
     for year in years:
         if type(year) is int:
-            arguments.append(str(year))
+            spans.append((_near(year), _near(year)))
+            shown.append(str(year))
         elif isinstance(year, str):
-            if not _YEAR_TEXT.fullmatch(year):
+            match = _YEAR_TEXT.fullmatch(year)
+            if match is None:
                 raise ValueError(f"{year[:24]!r} is not a year or a range of years, such as "
                                  '"2027" or "2025-2030"')
-            arguments.append(year)
+            first = _near(int(match.group(1)))
+            spans.append((first, _near(int(match.group(2))) if match.group(2) else first))
+            shown.append(repr(year[:24]))
         else:
             raise TypeError(f"a year must be an int or a str, not {type(year).__name__}")
     if timestamp is None:
@@ -223,9 +243,19 @@ def calendar_file(years: Sequence[Union[int, str]], *, next: Optional[int] = Non
         if not 0 <= now <= _orvantide.LAST_TIME_STAMP:
             raise ValueError(f"the timestamp must be a whole number of seconds from 1970 to "
                              f"9999, not {now}")
-    status, text = _orvantide.calendar(tuple(arguments), now)
-    if status != 0:
-        message = text.strip().removeprefix("orvantide-ics: ").removesuffix(
-            " (see orvantide-ics --help)")
-        raise ValueError(message) if status == 2 else OSError(message)
+    problem, value, index, text = _orvantide.calendar(
+        tuple(spans), _near(ahead), now, on_sunday, sundays, level)
+    first, last = _orvantide.FIRST_CALENDAR_YEAR, _orvantide.LAST_CALENDAR_YEAR
+    if problem == "year_out_of_range":
+        raise ValueError(f"{shown[index]} is not a year from {first} to {last}")
+    if problem == "range_reversed":
+        raise ValueError(f"the range {shown[index]} ends before it starts")
+    if problem == "next_out_of_range":
+        raise ValueError(f"next must be a number of years from 0 to "
+                         f"{_orvantide.MOST_NEXT_YEARS}, not {ahead}")
+    if problem == "next_past_last_year":
+        raise ValueError(f"next: {ahead} years from {value} reach {value + ahead}, past {last}, "
+                         "the last year a calendar file holds")
+    if problem == "no_year":
+        raise ValueError("no year given: name a year or a range, or next")
     return str(text)

@@ -84,6 +84,20 @@ def test_the_sundays_when_asked_for(page, paths, check, downloads):
     Select(page.element("ascension")).select_by_value("thursday")
 
 
+def test_the_celebrations_when_asked_for(page, paths, check, downloads):
+    page.open()
+    page.enter("2025 1973")
+    choice = Select(page.element("celebrations"))
+    check(choice.first_selected_option.get_attribute("value") == "",
+          "no other celebrations unless asked for")
+    for rank in ("solemnities", "feasts", "memorials"):
+        choice.select_by_value(rank)
+        page.element("save").click()
+        check_saved_calendar(check, downloads, paths.ics_program, ["1973", "2025"],
+                             [f"--celebrations={rank}"])
+    choice.select_by_value("")
+
+
 NOTE = "a calendar file holds only the years 1753 to 9999"
 
 

@@ -95,6 +95,10 @@ test("calendarFile takes the command's arguments and options", () => {
         [[2027], { sundays: true }, ["--sundays", "2027"]],
         [[2027], { sundays: true, ascension: "sunday" }, ["--sundays", "--ascension=sunday", "2027"]],
         [[2027], { sundays: false }, ["2027"]],
+        [[2025, 1973], { celebrations: "solemnities" }, ["--celebrations=solemnities", "2025", "1973"]],
+        [["2027"], { celebrations: "memorials", sundays: true, ascension: "sunday" },
+         ["--celebrations=memorials", "--sundays", "--ascension=sunday", "2027"]],
+        [[2008], { celebrations: "feasts" }, ["--celebrations", "feasts", "2008"]],
     ]) {
         assert.equal(calendarFile(years, { ...options, timestamp: STAMP }),
                      command(args, STAMP).output, JSON.stringify([years, options]));
@@ -163,25 +167,30 @@ test("dayOf and daysOf refuse what is not a day with the package's errors", () =
     assert.equal(daysOf(2027, null).length, 365);
 });
 
-test("what the command refuses is a RangeError with its message", () => {
-    for (const [years, options, args] of [
-        [[], {}, []],
-        [[1752], {}, ["1752"]],
-        [["10000"], {}, ["10000"]],
-        [["2030-2029"], {}, ["2030-2029"]],
-        [[-2027], {}, ["--", "-2027"]],
-        [["0000000000000000000000002027-99999"], {}, ["0000000000000000000000002027-99999"]],
-        [[2027], { next: 101 }, ["--next", "101", "2027"]],
-        [[2027], { next: -1 }, ["--next", "-1", "2027"]],
-        [[], { next: 1, timestamp: 253402300799 }, ["--next", "1"]],
+test("what a calendar file cannot hold is a RangeError in the package's own words", () => {
+    for (const [years, options, message] of [
+        [[], {}, "no year given: name a year or a range, or next"],
+        [[1752], {}, "1752 is not a year from 1753 to 9999"],
+        [["10000"], {}, '"10000" is not a year from 1753 to 9999'],
+        [[2027, "2030-2029"], {}, 'the range "2030-2029" ends before it starts'],
+        [[-2027], {}, "-2027 is not a year from 1753 to 9999"],
+        [["0000000000000000000000002027-99999"], {},
+         '"000000000000000000000000…" is not a year from 1753 to 9999'],
+        [[2027], { next: 101 }, "next must be a number of years from 0 to 100, not 101"],
+        [[2027], { next: -1 }, "next must be a number of years from 0 to 100, not -1"],
+        [[], { next: 1, timestamp: 253402300799 },
+         "next: 1 years from 9999 reach 10000, past 9999, the last year a calendar file holds"],
+        [[2027], { timestamp: -1 }, "the timestamp must be a whole number of seconds from 1970 to 9999, not -1"],
+        [[2027], { celebrations: "saints" },
+         'celebrations must be "solemnities", "feasts" or "memorials", not a string ("saints")'],
     ]) {
-        const { status, message } = command(args, options.timestamp ?? STAMP);
-        assert.equal(status, 2, JSON.stringify(args));
-        const expected = message.replace(/^orvantide-ics: /, "").replace(/ \(see orvantide-ics --help\)\n$/, "");
         assert.throws(() => calendarFile(years, { timestamp: STAMP, ...options }),
-                      (error) => error instanceof RangeError && error.message === expected,
-                      `${JSON.stringify([years, options])}: ${expected}`);
+                      (error) => error instanceof RangeError && error.message === message,
+                      `${JSON.stringify([years, options])}: ${message}`);
     }
+    // As many years as asked for, one call each, with no limit of the command's.
+    assert.equal(calendarFile(Array(130000).fill(2027), { timestamp: STAMP }),
+                 calendarFile([2027], { timestamp: STAMP }));
 });
 
 // What the package refuses itself, before the command sees anything: the
@@ -191,9 +200,11 @@ test("what no command's argument can hold is refused with the package's own erro
     const longYear = "2".repeat(70000);
     for (const [call, kind, message] of [
         [() => calendarFile([2027], { ascention: "sunday" }), TypeError,
-         'calendarFile has no option "ascention": its options are timestamp, next, ascension and sundays'],
+         'calendarFile has no option "ascention": its options are timestamp, next, ascension, sundays and celebrations'],
         [() => calendarFile([2027], { Next: 5 }), TypeError,
-         'calendarFile has no option "Next": its options are timestamp, next, ascension and sundays'],
+         'calendarFile has no option "Next": its options are timestamp, next, ascension, sundays and celebrations'],
+        [() => calendarFile([2027], { celebrations: true }), TypeError,
+         'celebrations must be "solemnities", "feasts" or "memorials", not a boolean (true)'],
         [() => calendarFile([2027], { ascension: "sunday\0--help" }), RangeError,
          'the ascension must be "thursday" or "sunday", not a string ("sunday\\u0000--help")'],
         [() => calendarFile([2027], { ascension: "friday" }), RangeError,
@@ -210,10 +221,8 @@ test("what no command's argument can hold is refused with the package's own erro
         [() => calendarFile([true]), TypeError, "a year must be a number or a string, not a boolean (true)"],
         [() => calendarFile([Object.create(null)]), TypeError,
          "a year must be a number or a string, not a object"],
-        [() => calendarFile(Array(130000).fill(2027)), RangeError,
-         "130000 years and ranges are more than the 4095 one calendar file can be asked for: name them as ranges"],
         [() => calendarFile([longYear]), RangeError,
-         "the years take 70004 bytes as the command's arguments, more than the 65536 it takes: name them as ranges"],
+         '"222222222222222222222222…" is not a year from 1753 to 9999'],
         [() => calendarFile([2027], "sunday"), TypeError,
          'the options of calendarFile must be an object, not a string ("sunday")'],
         [() => feastsOf("2024"), TypeError, 'the year must be an integer number, not a string ("2024")'],
@@ -241,8 +250,8 @@ test("arguments of the wrong type are a TypeError, years out of range a RangeErr
         [() => calendarFile("2027"), TypeError], [() => calendarFile([{}]), TypeError],
         [() => calendarFile([null]), TypeError],
         [() => calendarFile([2027], { timestamp: 1.5 }), TypeError],
-        [() => calendarFile([2027], { timestamp: -1 }), TypeError],
-        [() => calendarFile([2027], { timestamp: 253402300800 }), TypeError],
+        [() => calendarFile([2027], { timestamp: -1 }), RangeError],
+        [() => calendarFile([2027], { timestamp: 253402300800 }), RangeError],
         [() => calendarFile([2027], { timestamp: "0" }), TypeError],
         [() => calendarFile([2027], { sundays: "yes" }), TypeError],
     ]) {

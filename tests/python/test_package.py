@@ -82,6 +82,9 @@ def command(program, arguments, epoch="1234567890"):
     ([1999], {"next": 0, "ascension": "sunday", "sundays": True},
      ["1999", "--next=0", "--ascension=sunday", "--sundays"]),
     (["1753-9999"], {}, ["1753-9999"]),
+    ([2025, 1973], {"celebrations": "solemnities"}, ["--celebrations=solemnities", "2025", "1973"]),
+    (["2027"], {"celebrations": "memorials", "sundays": True, "ascension": "sunday"},
+     ["--celebrations=memorials", "--sundays", "--ascension=sunday", "2027"]),
 ])
 def test_calendar_file_is_the_commands(years, options, arguments):
     expected = command("orvantide-ics", arguments)
@@ -133,7 +136,16 @@ def test_a_day_keeps_its_celebration():
     (lambda: orvantide.day_of(2027, 3, False), TypeError, "the day must be an int, not bool"),
     (lambda: orvantide.day_of(2027, 3, 7, ascension="friday"), ValueError,
      "the ascension must be \"thursday\" or \"sunday\", not 'friday'"),
-    (lambda: orvantide.calendar_file([1752]), ValueError, "'1752' is not a year from 1753 to 9999"),
+    (lambda: orvantide.calendar_file([1752]), ValueError, "1752 is not a year from 1753 to 9999"),
+    (lambda: orvantide.calendar_file([2027, 10**30]), ValueError,
+     f"{10**30} is not a year from 1753 to 9999"),
+    (lambda: orvantide.calendar_file([]), ValueError, "no year given: name a year or a range, or next"),
+    (lambda: orvantide.calendar_file([], next=1, timestamp=253402300799), ValueError,
+     "next: 1 years from 9999 reach 10000, past 9999, the last year a calendar file holds"),
+    (lambda: orvantide.calendar_file([2027], celebrations="saints"), ValueError,
+     "celebrations must be \"solemnities\", \"feasts\" or \"memorials\", not 'saints'"),
+    (lambda: orvantide.calendar_file([2027], celebrations=1), TypeError,
+     "celebrations must be a str, not int"),
     (lambda: orvantide.calendar_file(["10000"]), ValueError,
      "'10000' is not a year from 1753 to 9999"),
     (lambda: orvantide.calendar_file(["2030-2029"]), ValueError,
@@ -143,7 +155,7 @@ def test_a_day_keeps_its_celebration():
     (lambda: orvantide.calendar_file(["2027\x002030"]), ValueError,
      "'2027\\x002030' is not a year or a range of years, such as \"2027\" or \"2025-2030\""),
     (lambda: orvantide.calendar_file([2027], next=101), ValueError,
-     "'101' is not a number of years from 0 to 100 for --next"),
+     "next must be a number of years from 0 to 100, not 101"),
     (lambda: orvantide.calendar_file([2027], next=True), TypeError, "next must be an int, not bool"),
     (lambda: orvantide.calendar_file([True]), TypeError, "a year must be an int or a str, not bool"),
     (lambda: orvantide.calendar_file("2027"), TypeError,
@@ -151,9 +163,6 @@ def test_a_day_keeps_its_celebration():
     (lambda: orvantide.calendar_file([2027], timestamp=-1), ValueError,
      "the timestamp must be a whole number of seconds from 1970 to 9999, not -1"),
     (lambda: orvantide.calendar_file([2027], sundays=1), TypeError, "sundays must be a bool, not int"),
-    (lambda: orvantide.calendar_file([2027] * 5000), ValueError,
-     "5000 years and ranges are more than the 4094 one calendar file can be asked for: "
-     "name them as ranges"),
 ])
 def test_errors(call, kind, message):
     with pytest.raises(kind) as raised:
@@ -228,3 +237,8 @@ def test_help_shows_the_docstrings():
     for text in ("feasts_of(year: 'int')", "The feasts of `year` (1 to 99999).", "class LiturgicalDay",
                  "Julian up to 4 October 1582"):
         assert text in shown, text
+
+
+def test_calendar_file_takes_as_many_years_as_asked():
+    assert orvantide.calendar_file([2027] * 5000, timestamp=0) == orvantide.calendar_file(
+        [2027], timestamp=0)

@@ -102,6 +102,12 @@ export interface CalendarOptions {
     ascension?: "thursday" | "sunday";
     /** Adds an event for each Sunday that no feast is on, as --sundays does. */
     sundays?: boolean;
+    /**
+     * Adds an event for each day that no feast is on whose celebration is of
+     * this rank or above, from 1970, as --celebrations does: "solemnities",
+     * "feasts" (and solemnities) or "memorials" (and feasts and solemnities).
+     */
+    celebrations?: "solemnities" | "feasts" | "memorials";
 }
 
 /**
@@ -121,14 +127,14 @@ export function reportText(year: number): string;
 
 /**
  * The iCalendar file (RFC 5545, CR LF line ends) that orvantide-ics writes
- * for the same arguments: each element a year (2027 or "2027") or a range
- * ("2025-2035"), from 1753 to 9999.
- * @throws RangeError with the command's message for what it would refuse:
- *   no year, a year out of range, a range reversed or malformed, an unusable
- *   `next` or `ascension`.
+ * for the same request: each element a year (2027 or "2027") or a range
+ * ("2025-2035"), from 1753 to 9999, as many as asked for.
+ * @throws RangeError for a value of the right type that cannot be used: no
+ *   year, a year out of range, a range reversed or malformed, a `next` from
+ *   which the years pass 9999 or outside 0 to 100, a `timestamp` outside 1970
+ *   to 9999, an `ascension` or `celebrations` not among its words.
  * @throws TypeError when `years` is not an array, an element is neither a
- *   number nor a string, or `timestamp` is not a whole number of seconds
- *   from 1970 to 9999.
+ *   number nor a string, or an option is of the wrong type.
  */
 export function calendarFile(years: Array<number | string>, options?: CalendarOptions): string;
 

@@ -8,15 +8,10 @@
 
 const MODULE = "@ORVANTIDE_MODULE_BASE64@";
 
-// What the command's messages say before and after what is wrong.
-const COMMAND = "orvantide-ics: ";
-const SEE_HELP = " (see orvantide-ics --help)";
-
 const bytes = Uint8Array.from(atob(MODULE), (c) => c.charCodeAt(0));
 const { exports: wasm } = new WebAssembly.Instance(new WebAssembly.Module(bytes), {});
 wasm._initialize();
 
-const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 const memory = () => new Uint8Array(wasm.memory.buffer);
 const text = (at, size) => decoder.decode(memory().subarray(at, at + size));
@@ -28,7 +23,15 @@ const FEAST_NAMES = Object.freeze(Array.from({ length: FEAST_COUNT },
 const FIRST_YEAR = wasm.first_year();
 const LAST_YEAR = wasm.last_year();
 const LAST_TIME_STAMP = wasm.last_time_stamp();
-const MOST_ARGUMENTS = wasm.most_arguments();
+const FIRST_CALENDAR_YEAR = wasm.first_calendar_year();
+const LAST_CALENDAR_YEAR = wasm.last_calendar_year();
+const listed = (count, at, size) => Array.from({ length: count }, (_, i) => text(at(i), size(i)));
+// What a calendar file's request can find wrong, by number, and the words
+// of --celebrations, by level.
+const PROBLEMS = listed(wasm.request_problem_count(), wasm.request_problem_name,
+                        wasm.request_problem_name_size);
+const CELEBRATIONS = listed(wasm.celebrations_word_count(), wasm.celebrations_word,
+                            wasm.celebrations_word_size);
 
 // What a value is, for a message, without converting it to a string (which
 // an object without a prototype refuses, and a long string would flood).
@@ -135,20 +138,41 @@ export function daysOf(year, options) {
     return days(year, 0, 0, ascensionSunday(optionsOf(options, "daysOf", DAY_OPTIONS).ascension));
 }
 
-const CALENDAR_OPTIONS = ["timestamp", "next", "ascension", "sundays"];
+const CALENDAR_OPTIONS = ["timestamp", "next", "ascension", "sundays", "celebrations"];
 // A year as a string: digits, or two runs of them joined by one hyphen.
-const YEAR_TEXT = /^[0-9]+(?:-[0-9]+)?$/;
+const YEAR_TEXT = /^([0-9]+)(?:-([0-9]+))?$/;
+
+// Throws what the request found wrong, in this package's words; `shown` is
+// the year or range as it was given.
+function refuse(problem, shown, next) {
+    const value = wasm.calendar_problem_value();
+    const range = `${FIRST_CALENDAR_YEAR} to ${LAST_CALENDAR_YEAR}`;
+    switch (PROBLEMS[problem]) {
+    case "year_out_of_range": throw new RangeError(`${shown} is not a year from ${range}`);
+    case "range_reversed": throw new RangeError(`the range ${shown} ends before it starts`);
+    case "next_out_of_range":
+        throw new RangeError(`next must be a number of years from 0 to 100, not ${next}`);
+    case "next_past_last_year":
+        throw new RangeError(`next: ${next} years from ${value} reach ${value + next}, past ` +
+                             `${LAST_CALENDAR_YEAR}, the last year a calendar file holds`);
+    case "no_year": throw new RangeError("no year given: name a year or a range, or next");
+    default: throw new Error("the calendar file cannot be held in memory");
+    }
+}
 
 /** A calendar file as orvantide-ics writes it: see index.d.ts. */
 export function calendarFile(years, options) {
     if (!Array.isArray(years)) {
         throw new TypeError(`the years must be an array of numbers and strings, not ${described(years)}`);
     }
-    const { timestamp, next, ascension, sundays } = optionsOf(options, "calendarFile", CALENDAR_OPTIONS);
-    if (timestamp !== undefined && (typeof timestamp !== "number" || !Number.isInteger(timestamp) ||
-                                    timestamp < 0 || timestamp > LAST_TIME_STAMP)) {
-        throw new TypeError(`the timestamp must be a whole number of seconds from 1970 to 9999, ` +
-                            `not ${described(timestamp)}`);
+    const { timestamp, next, ascension, sundays, celebrations } =
+        optionsOf(options, "calendarFile", CALENDAR_OPTIONS);
+    if (timestamp !== undefined && (typeof timestamp !== "number" || !Number.isInteger(timestamp))) {
+        throw new TypeError(`the timestamp must be an integer number of seconds, not ${described(timestamp)}`);
+    }
+    if (timestamp !== undefined && (timestamp < 0 || timestamp > LAST_TIME_STAMP)) {
+        throw new RangeError(`the timestamp must be a whole number of seconds from 1970 to 9999, ` +
+                             `not ${timestamp}`);
     }
     if (next !== undefined && (typeof next !== "number" || !Number.isInteger(next))) {
         throw new TypeError(`next must be an integer number of years, not ${described(next)}`);
@@ -157,51 +181,42 @@ export function calendarFile(years, options) {
     if (sundays !== undefined && typeof sundays !== "boolean") {
         throw new TypeError(`sundays must be true or false, not ${described(sundays)}`);
     }
-    // The options first, then "--", then the years: each a word of the
-    // command's, which only digits and a hyphen can make.
-    const args = [];
-    if (next !== undefined) args.push("--next", String(next));
-    if (ascension !== undefined) args.push(`--ascension=${onSunday ? "sunday" : "thursday"}`);
-    if (sundays) args.push("--sundays");
-    args.push("--");
-    const room = MOST_ARGUMENTS - args.length;
-    if (years.length > room) {
-        throw new RangeError(`${years.length} years and ranges are more than the ${room} one ` +
-                             "calendar file can be asked for: name them as ranges");
+    const level = celebrations === undefined ? 0 : CELEBRATIONS.indexOf(celebrations);
+    if (level <= 0 && celebrations !== undefined) {
+        const kind = typeof celebrations === "string" ? RangeError : TypeError;
+        throw new kind(`celebrations must be "solemnities", "feasts" or "memorials", not ` +
+                       described(celebrations));
     }
-    for (const year of years) {
+    // Every year is checked for its type before any is asked for.
+    const spans = years.map((year) => {
         if (typeof year === "number") {
             if (!Number.isInteger(year)) {
                 throw new TypeError(`a year must be an integer number, not ${described(year)}`);
             }
-            args.push(String(year));
-        } else if (typeof year === "string") {
-            if (!YEAR_TEXT.test(year)) {
+            return [year, year, String(year)];
+        }
+        if (typeof year === "string") {
+            const parts = YEAR_TEXT.exec(year);
+            if (parts === null) {
                 throw new RangeError(`${described(year)} is not a year or a range of years, ` +
                                      `such as "2027" or "2025-2030"`);
             }
-            args.push(year);
-        } else {
-            throw new TypeError(`a year must be a number or a string, not ${described(year)}`);
+            const [first, last] = [Number(parts[1]), Number(parts[2] ?? parts[1])];
+            return [first, last, JSON.stringify(year.length > 24 ? year.slice(0, 24) + "…" : year)];
         }
-    }
-    const words = args.map((word) => encoder.encode(word + "\0"));
-    const size = words.reduce((sum, word) => sum + word.length, 0);
-    if (size > wasm.argument_room()) {
-        throw new RangeError(`the years take ${size} bytes as the command's arguments, more than ` +
-                             `the ${wasm.argument_room()} it takes: name them as ranges`);
-    }
-    let at = wasm.argument_space();
-    for (const word of words) {
-        memory().set(word, at);
-        at += word.length;
-    }
+        throw new TypeError(`a year must be a number or a string, not ${described(year)}`);
+    });
     const now = timestamp ?? Math.floor(Date.now() / 1000);
-    const status = wasm.run_calendar(args.length, now);
-    if (status !== 0) {
-        const message = text(wasm.message_text(), wasm.message_size()).trim()
-            .replace(COMMAND, "").replace(SEE_HELP, "");
-        throw status === 2 ? new RangeError(message) : new Error(message);
+    wasm.calendar_clear();
+    for (const [first, last, shown] of spans) {
+        const problem = wasm.calendar_add_years(first, last);
+        if (problem !== 0) refuse(problem, shown);
     }
+    if (next !== undefined) {
+        const problem = wasm.calendar_add_next(next, now);
+        if (problem !== 0) refuse(problem, "", next);
+    }
+    const problem = wasm.calendar_write(now, onSunday ? 1 : 0, sundays ? 1 : 0, level);
+    if (problem !== 0) refuse(problem);
     return text(wasm.calendar_text(), wasm.calendar_size());
 }

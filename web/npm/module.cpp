@@ -2,6 +2,7 @@
 // a calendar file, from the same code as the programs, as exported functions
 // of a module that imports nothing. JavaScript hands arguments and takes
 // results through the module's memory.
+#include "calendar_file/calendar_request.hpp"
 #include "calendar_file/ics_command.hpp"
 #include "day_report/day_text.hpp"
 #include "feast_report/dialogue.hpp"
@@ -31,25 +32,19 @@ std::array<char, MAX_REPORT_SIZE> report_result;
 using days_buffer = std::array<char, 367 * day_text::MAX_DAY_SIZE>;
 days_buffer days_result;
 
-// The command's arguments, each ended by a NUL, as JavaScript writes them,
-// and the pointers to them the command takes.
-constexpr int MOST_ARGUMENTS = 4096;
-constexpr std::size_t ARGUMENT_ROOM = 64 * 1024;
-std::array<char, ARGUMENT_ROOM> argument_text;
-std::array<const char*, MOST_ARGUMENTS> argument_pointers;
+// Where JavaScript writes a line typed to the dialogue.
+constexpr std::size_t LINE_ROOM = 64 * 1024;
+std::array<char, LINE_ROOM> line_text;
 
-// The command's buffers, and what it writes: the calendar file grows the
-// memory past the module's own data as it needs (only the file's size
-// matters, and memory cannot shrink); a message fits a small buffer.
+// The calendar file's buffers, and what it writes, which grows the memory
+// past the module's own data as it needs (only the file's size matters,
+// and memory cannot shrink).
 calendar_file::ics_buffers command_buffers;
 extern "C" unsigned char __heap_base;
 struct growing_output {
     std::ptrdiff_t size;
 };
 growing_output calendar_result;
-constexpr std::size_t MOST_MESSAGE = 1024;
-std::array<char, MOST_MESSAGE> message_result;
-std::ptrdiff_t message_size;
 
 constexpr std::ptrdiff_t PAGE = 65536;
 
@@ -63,15 +58,6 @@ int append_output(growing_output& output, const char* data, std::ptrdiff_t size)
     }
     std::memcpy(&__heap_base + output.size, data, static_cast<std::size_t>(size));
     output.size += size;
-    return 0;
-}
-
-int keep_message(std::array<char, MOST_MESSAGE>& message, const char* data,
-                 std::ptrdiff_t size) noexcept {
-    const std::ptrdiff_t room = static_cast<std::ptrdiff_t>(message.size()) - message_size;
-    const std::ptrdiff_t taken = size < room ? size : room;
-    std::memcpy(message.data() + message_size, data, static_cast<std::size_t>(taken));
-    message_size += taken;
     return 0;
 }
 
@@ -116,9 +102,6 @@ extern "C" __attribute__((export_name("last_calendar_year"))) int last_calendar_
 extern "C" __attribute__((export_name("last_time_stamp"))) double last_time_stamp() {
     return static_cast<double>(calendar_file::LAST_TIME_STAMP);
 }
-extern "C" __attribute__((export_name("most_arguments"))) int most_arguments() {
-    return MOST_ARGUMENTS;
-}
 
 // The feasts of `year` (1..99999), as numbers at the address returned.
 extern "C" __attribute__((export_name("feasts_of"))) const int* exported_feasts_of(int year) {
@@ -150,41 +133,89 @@ extern "C" __attribute__((export_name("report_text"))) const char* report_text()
     return report_result.data();
 }
 
-// Where JavaScript writes the command's arguments, and how much room there is.
-extern "C" __attribute__((export_name("argument_space"))) char* argument_space() {
-    return argument_text.data();
-}
-extern "C" __attribute__((export_name("argument_room"))) int argument_room() {
-    return static_cast<int>(argument_text.size());
+// A calendar file asked for by values, as the library's own calls give
+// them: the years first (calendar_clear, then calendar_add_years and
+// calendar_add_next for each), then calendar_write. Each returns the number
+// of a request_problem (0 for none; request_problem_name names it), with the
+// value it concerns at calendar_problem_value(); calendar_write returns -1
+// when the file cannot be held. The file is then at calendar_text(),
+// calendar_size() bytes.
+calendar_file::request_check last_check;
+
+int checked(calendar_file::request_check check) noexcept {
+    last_check = check;
+    return static_cast<int>(check.problem);
 }
 
-// Runs orvantide-ics on the `count` arguments in argument_space(), stamped
-// `now` (seconds since 1970); returns its exit status. The file is then at
-// calendar_text(), calendar_size() bytes; a message at message_text().
-extern "C" __attribute__((export_name("run_calendar"))) int run_calendar(int count, double now) {
-    const char* at = argument_text.data();
-    const int arguments = count < MOST_ARGUMENTS ? count : MOST_ARGUMENTS;
-    for (int i = 0; i < arguments; ++i) {
-        argument_pointers[static_cast<std::size_t>(i)] = at;
-        at += std::strlen(at) + 1;
-    }
+// A double from JavaScript as a whole number: an integer, as the face
+// checks, or the nearest the range of long long holds.
+long long whole(double value) noexcept {
+    constexpr double MOST = 9.0e18;
+    return value < -MOST  ? static_cast<long long>(-MOST)
+           : value > MOST ? static_cast<long long>(MOST)
+                          : static_cast<long long>(value);
+}
+
+extern "C" __attribute__((export_name("calendar_clear"))) void calendar_clear() {
+    calendar_file::clear_years(command_buffers.years);
+}
+extern "C" __attribute__((export_name("calendar_add_years"))) int calendar_add_years(double first,
+                                                                                     double last) {
+    return checked(calendar_file::add_years(command_buffers.years, whole(first), whole(last)));
+}
+// `now`: seconds since 1970, 0..last_time_stamp().
+extern "C" __attribute__((export_name("calendar_add_next"))) int calendar_add_next(double next,
+                                                                                   double now) {
+    return checked(calendar_file::add_next_years(command_buffers.years, whole(next), whole(now)));
+}
+// `celebrations`: the number of a word of celebrations_word().
+extern "C" __attribute__((export_name("calendar_write"))) int
+calendar_write(double now, int ascension_sunday, int sundays, int celebrations) {
     calendar_result.size = 0;
-    message_size = 0;
-    const calendar_file::ics_invocation invocation{
-        {argument_pointers.data(), static_cast<std::size_t>(arguments)},
-        nullptr,
-        static_cast<long long>(now),
-        ORVANTIDE_VERSION,
-        ORVANTIDE_RELEASE_EPOCH,
-        false,
-    };
-    return run_ics_command(
-        invocation,
+    io::text_output out = io::text_output_on(
         io::sink_of<growing_output, append_output, nothing_to_close>(calendar_result,
                                                                      "the calendar", false),
-        io::sink_of<std::array<char, MOST_MESSAGE>, keep_message, nothing_to_close>(
-            message_result, "the message", false),
-        command_buffers);
+        command_buffers.output.data(), static_cast<std::ptrdiff_t>(command_buffers.output.size()));
+    const bool known = celebrations >= 0 &&
+                       celebrations < static_cast<int>(calendar_file::CELEBRATIONS_WORDS.size());
+    const int problem = checked(calendar_file::write_calendar(
+        out,
+        {command_buffers.years, whole(now), ORVANTIDE_RELEASE_EPOCH, ORVANTIDE_VERSION,
+         ascension_sunday != 0 ? ascension_day::sunday : ascension_day::thursday, sundays != 0,
+         known ? static_cast<calendar_file::celebrations_in_file>(celebrations)
+               : calendar_file::celebrations_in_file::none},
+        command_buffers.events));
+    if (problem != 0) {
+        return problem;
+    }
+    return io::flush_and_close(out) ? 0 : -1;
+}
+extern "C" __attribute__((export_name("calendar_problem_value"))) double calendar_problem_value() {
+    return static_cast<double>(last_check.value);
+}
+extern "C" __attribute__((export_name("request_problem_name"))) const char*
+request_problem_name(int problem) {
+    return calendar_file::REQUEST_PROBLEM_NAMES[static_cast<std::size_t>(problem)].data();
+}
+extern "C" __attribute__((export_name("request_problem_name_size"))) int
+request_problem_name_size(int problem) {
+    return static_cast<int>(
+        calendar_file::REQUEST_PROBLEM_NAMES[static_cast<std::size_t>(problem)].size());
+}
+extern "C" __attribute__((export_name("request_problem_count"))) int request_problem_count() {
+    return static_cast<int>(calendar_file::REQUEST_PROBLEM_NAMES.size());
+}
+extern "C" __attribute__((export_name("celebrations_word"))) const char*
+celebrations_word(int level) {
+    return calendar_file::CELEBRATIONS_WORDS[static_cast<std::size_t>(level)].data();
+}
+extern "C" __attribute__((export_name("celebrations_word_size"))) int
+celebrations_word_size(int level) {
+    return static_cast<int>(
+        calendar_file::CELEBRATIONS_WORDS[static_cast<std::size_t>(level)].size());
+}
+extern "C" __attribute__((export_name("celebrations_word_count"))) int celebrations_word_count() {
+    return static_cast<int>(calendar_file::CELEBRATIONS_WORDS.size());
 }
 
 // The days of a year as the JSON lines orvantide-day --json writes, so that
@@ -236,14 +267,23 @@ extern "C" __attribute__((export_name("name_size"))) int name_size(int table, in
         (*NAME_TABLES[static_cast<std::size_t>(table)])[static_cast<std::size_t>(index)].size());
 }
 
+// Where JavaScript writes a line typed to the dialogue, and how much room
+// there is.
+extern "C" __attribute__((export_name("line_space"))) char* line_space() {
+    return line_text.data();
+}
+extern "C" __attribute__((export_name("line_room"))) int line_room() {
+    return static_cast<int>(line_text.size());
+}
+
 // The years the dialogue answers for the line of `size` bytes at
-// argument_space(), at answered(); returns how many (at most
-// most_answered() are kept).
+// line_space(), at answered(); returns how many (at most most_answered()
+// are kept).
 constexpr int MOST_ANSWERED = 4096;
 std::array<int, MOST_ANSWERED> answered_years;
 extern "C" __attribute__((export_name("answer_years"))) int answer_years(int size) {
-    return years_answered({argument_text.data(), static_cast<std::size_t>(size)},
-                          answered_years.data(), MOST_ANSWERED);
+    return years_answered({line_text.data(), static_cast<std::size_t>(size)}, answered_years.data(),
+                          MOST_ANSWERED);
 }
 extern "C" __attribute__((export_name("answered"))) const int* answered() {
     return answered_years.data();
@@ -264,10 +304,4 @@ extern "C" __attribute__((export_name("calendar_text"))) const unsigned char* ca
 }
 extern "C" __attribute__((export_name("calendar_size"))) int calendar_size() {
     return static_cast<int>(calendar_result.size);
-}
-extern "C" __attribute__((export_name("message_text"))) const char* message_text() {
-    return message_result.data();
-}
-extern "C" __attribute__((export_name("message_size"))) int exported_message_size() {
-    return static_cast<int>(message_size);
 }
