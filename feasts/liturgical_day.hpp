@@ -110,7 +110,7 @@ day_of(const feast_year& computed, int month, int day,
 
     // The celebrations, from the reformed calendar on.
     if (year >= FIRST_CELEBRATION_YEAR) {
-        const detail::celebration_year in = detail::celebration_year_of(computed, ascension);
+        const detail::celebration_year in = detail::celebration_year_of(computed, ascension, at);
         const int ordinal = day_of_year(year, month, day);
         const day_celebrations celebrated = detail::celebrations_on(in, ordinal);
         result.celebration = celebrated.kept;

@@ -254,7 +254,8 @@ constexpr int row_ordinal(const feast_year& computed, feast_row row) noexcept {
 }
 
 constexpr celebration_year celebration_year_of(const feast_year& computed,
-                                               ascension_day ascension) noexcept {
+                                               ascension_day ascension,
+                                               const season_bounds& bounds) noexcept {
     const int year = computed.year;
     const int easter = row_ordinal(computed, ROW_EASTER_SUNDAY);
     return {
@@ -277,7 +278,7 @@ constexpr celebration_year celebration_year_of(const feast_year& computed,
         row_ordinal(computed, ROW_HOLY_FAMILY),
         ascension == ascension_day::sunday ? easter + ASCENSION_SUNDAY_DAYS_AFTER_EASTER
                                            : row_ordinal(computed, ROW_ASCENSION_THURSDAY),
-        bounds_of(computed),
+        bounds,
     };
 }
 
