@@ -29,10 +29,11 @@ int run(std::span<const char* const> arguments, const char* source_date_epoch) {
     using namespace orvantide;
     // Off the stack, so that the program runs in the smallest of stacks.
     static day_command::day_buffers buffers;
-    const std::time_t now = std::time(nullptr);
+    // The platform's clock, which tells when it cannot tell the time (where
+    // time() would give 1970 under WASI).
+    const long long now = platform::clock_seconds();
     const day_command::day_invocation invocation{
-        arguments,       source_date_epoch, static_cast<long long>(now),
-        local_date(now), ORVANTIDE_VERSION,
+        arguments, source_date_epoch, now, local_date(now), ORVANTIDE_VERSION,
     };
     // All of it is text: a Windows text stream ends its lines in CR LF.
     const int status = run_day_command(invocation, platform::standard_output(),

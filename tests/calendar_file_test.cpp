@@ -416,12 +416,12 @@ TEST(CalendarFile, TheClockPast2038AndNearTheEndOf9999) {
 
 // A clock before 1970 cannot say which year this is: --next (and
 // orvantide-day's today) refuse it; a DTSTAMP alone is the nearest it can
-// show. Moved by libfaketime on every Linux build; under WASI the launcher
-// reports such a clock as an error (its own test).
+// show. Moved by libfaketime on every Linux build; under WASI it moves the
+// launcher's clock, which tells the module that it cannot count it, and the
+// programs must refuse that as they refuse 1960, not take it for 1970.
 TEST(CalendarFile, AClockBefore1970IsRefusedForThisYear) {
-    const std::string target = testing::target_platform();
-    if (target == "windows" || target == "wasi") {
-        GTEST_SKIP() << "a test of the Linux builds";
+    if (testing::target_platform() == "windows") {
+        GTEST_SKIP() << "a test of the Linux builds and of WASI";
     }
     const std::string library = ORVANTIDE_FAKETIME;
     ASSERT_NE(library, "") << "libfaketime is missing: install the Debian package faketime";
