@@ -1,10 +1,9 @@
 // orvantide-day: each day's place in the liturgical year.
 #include "day_report/day_command.hpp"
-#include "io/command_line.hpp"
 #include "platform/clock.hpp"
+#include "platform/command_input.hpp"
 #include "platform/console_window.hpp"
 #include "platform/standard_streams.hpp"
-#include "platform/utf8_arguments.hpp"
 
 #include <cstdlib>
 #include <ctime>
@@ -45,14 +44,7 @@ int run(std::span<const char* const> arguments, const char* source_date_epoch) {
 } // namespace
 
 int main(int argc, char** argv) {
-#if defined(_WIN32)
-    // Windows hands the arguments and the environment over as UTF-16: the
-    // ANSI ones in argv and getenv have been through its code page.
-    static_cast<void>(argc);
-    static_cast<void>(argv);
-    using namespace orvantide::platform;
-    return run(utf8_arguments(), utf8_environment(L"SOURCE_DATE_EPOCH"));
-#else
-    return run(orvantide::io::arguments_after_name(argc, argv), std::getenv("SOURCE_DATE_EPOCH"));
-#endif
+    const orvantide::platform::command_input input =
+        orvantide::platform::command_input_of(argc, argv);
+    return run(input.arguments, input.source_date_epoch);
 }

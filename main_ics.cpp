@@ -1,11 +1,9 @@
 // orvantide-ics: the movable feasts of the years given, as an iCalendar file.
 #include "calendar_file/ics_command.hpp"
 #include "platform/clock.hpp"
+#include "platform/command_input.hpp"
 #include "platform/console_window.hpp"
 #include "platform/standard_streams.hpp"
-#include "platform/utf8_arguments.hpp"
-
-#include <cstdlib>
 
 namespace {
 
@@ -26,15 +24,7 @@ int run(std::span<const char* const> arguments, const char* source_date_epoch) {
 } // namespace
 
 int main(int argc, char** argv) {
-#if defined(_WIN32)
-    // Windows hands the arguments and the environment over as UTF-16: the
-    // ANSI ones in argv and getenv have been through its code page.
-    static_cast<void>(argc);
-    static_cast<void>(argv);
-    using namespace orvantide::platform;
-    return run(utf8_arguments(), utf8_environment(L"SOURCE_DATE_EPOCH"));
-#else
-    return run(orvantide::calendar_file::arguments_after_name(argc, argv),
-               std::getenv("SOURCE_DATE_EPOCH"));
-#endif
+    const orvantide::platform::command_input input =
+        orvantide::platform::command_input_of(argc, argv);
+    return run(input.arguments, input.source_date_epoch);
 }

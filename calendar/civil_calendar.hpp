@@ -208,6 +208,20 @@ static_assert(day_number(1582, 10, 15) == day_number(1582, 10, 4) + 1 && day_num
 static_assert(is_civil_date(1500, 2, 29) && !is_civil_date(1700, 2, 29) &&
               !is_civil_date(2001, 4, 31));
 
+// Calls `each(month, day)` for every date of the civil calendar in `year`,
+// in order (not 5..14 October 1582), while it returns true.
+// Precondition: 1 <= year <= 99999.
+template <class Each>
+constexpr void for_each_civil_date(int year, Each each) noexcept {
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= 31; ++day) {
+            if (is_civil_date(year, month, day) && !each(month, day)) {
+                return;
+            }
+        }
+    }
+}
+
 // The Gregorian date of day `days` of the Unix count (0 on 1 January 1970):
 // the date of a time stamp, which is Gregorian on both sides of the reform.
 // Counted from 1 March of year 0, so that each leap day ends its year.

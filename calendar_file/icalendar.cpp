@@ -330,6 +330,26 @@ void prepare_events(event_templates& templates, const event_settings& settings) 
 
 namespace {
 
+// The start of an all-day event of the day `month` `day` of `year`, with
+// the UID `uid`: up to its start date.
+char* put_day_event_start(char* at, std::string_view uid, int year, int month, int day,
+                          const event_templates& templates) noexcept {
+    at = put_content_line(at, "BEGIN", EVENT);
+    at = put_content_line(at, "UID", uid);
+    at = put_content_line(at, "DTSTAMP", templates.stamp.text());
+    at = put_content_line(at, "LAST-MODIFIED", templates.last_modified.text());
+    at = put_content_line(at, "SEQUENCE", SEQUENCE);
+    char date[YEAR_DIGITS + MONTH_DIGITS + DAY_DIGITS];
+    put_digits(put_digits(put_digits(date, year, YEAR_DIGITS), month, MONTH_DIGITS), day,
+               DAY_DIGITS);
+    return put_content_line(at, "DTSTART;VALUE=DATE", {date, sizeof date});
+}
+
+char* put_day_event_end(char* at) noexcept {
+    at = put_content_line(at, "TRANSP", TRANSPARENT);
+    return put_content_line(at, "END", EVENT);
+}
+
 // The Sundays of `computed`'s year that no report row is on: their own
 // events, each with a UID of its date ("2027-sunday-0307"), which is the
 // same whatever the Sunday's name.
@@ -338,41 +358,31 @@ void put_sunday_events(io::text_output& out, const feast_year& computed,
     constexpr std::string_view YEAR_BEFORE = " (Year ";
     constexpr std::string_view YEAR_AFTER = ")";
     const int year = computed.year;
-    for (int month = 1; month <= 12; ++month) {
-        for (int day = 1; day <= 31; ++day) {
-            if (!is_civil_date(year, month, day) || weekday_of(year, month, day) != 0) {
-                continue;
-            }
-            const liturgical_day sunday = day_of(computed, month, day, templates.ascension);
-            if (sunday.feast_count > 0 || sunday.sunday.empty()) {
-                continue;
-            }
-            char* at = reserve(out, MAX_EVENT_SIZE);
-            at = put_content_line(at, "BEGIN", EVENT);
-            char uid[YEAR_DIGITS + 8 + MONTH_DIGITS + DAY_DIGITS + UID_DOMAIN.size()];
-            char* end = put(put_digits(uid, year, YEAR_DIGITS), "-sunday-");
-            end =
-                put(put_digits(put_digits(end, month, MONTH_DIGITS), day, DAY_DIGITS), UID_DOMAIN);
-            at = put_content_line(at, "UID", {uid, static_cast<std::size_t>(end - uid)});
-            at = put_content_line(at, "DTSTAMP", templates.stamp.text());
-            at = put_content_line(at, "LAST-MODIFIED", templates.last_modified.text());
-            at = put_content_line(at, "SEQUENCE", SEQUENCE);
-            char date[YEAR_DIGITS + MONTH_DIGITS + DAY_DIGITS];
-            put_digits(put_digits(put_digits(date, year, YEAR_DIGITS), month, MONTH_DIGITS), day,
-                       DAY_DIGITS);
-            at = put_content_line(at, "DTSTART;VALUE=DATE", {date, sizeof date});
-            char name[MAX_VALUE_SIZE];
-            end = put(name, sunday.sunday);
-            if (sunday.sunday_cycle != '\0') {
-                end = put(end, YEAR_BEFORE);
-                *end++ = sunday.sunday_cycle;
-                end = put(end, YEAR_AFTER);
-            }
-            at = put_text_line(at, "SUMMARY", {name, static_cast<std::size_t>(end - name)});
-            at = put_content_line(at, "TRANSP", TRANSPARENT);
-            commit(out, put_content_line(at, "END", EVENT));
+    for_each_civil_date(year, [&](int month, int day) {
+        if (weekday_of(year, month, day) != 0) {
+            return true;
         }
-    }
+        const liturgical_day sunday = day_of(computed, month, day, templates.ascension);
+        if (sunday.feast_count > 0 || sunday.sunday.empty()) {
+            return true;
+        }
+        char uid[YEAR_DIGITS + 8 + MONTH_DIGITS + DAY_DIGITS + UID_DOMAIN.size()];
+        char* end = put(put_digits(uid, year, YEAR_DIGITS), "-sunday-");
+        end = put(put_digits(put_digits(end, month, MONTH_DIGITS), day, DAY_DIGITS), UID_DOMAIN);
+        char* at = put_day_event_start(reserve(out, MAX_EVENT_SIZE),
+                                       {uid, static_cast<std::size_t>(end - uid)}, year, month, day,
+                                       templates);
+        char name[MAX_VALUE_SIZE];
+        end = put(name, sunday.sunday);
+        if (sunday.sunday_cycle != '\0') {
+            end = put(end, YEAR_BEFORE);
+            *end++ = sunday.sunday_cycle;
+            end = put(end, YEAR_AFTER);
+        }
+        at = put_text_line(at, "SUMMARY", {name, static_cast<std::size_t>(end - name)});
+        commit(out, put_day_event_end(at));
+        return true;
+    });
 }
 
 // Whether a celebration of `rank` is in a file that asks for `asked`.
@@ -396,38 +406,26 @@ constexpr bool is_asked(celebration_rank rank, celebrations_in_file asked) noexc
 void put_celebration_events(io::text_output& out, const feast_year& computed,
                             const event_templates& templates) noexcept {
     const int year = computed.year;
-    for (int month = 1; month <= 12; ++month) {
-        for (int day = 1; day <= 31; ++day) {
-            if (!is_civil_date(year, month, day)) {
-                continue;
-            }
-            const liturgical_day today = day_of(computed, month, day, templates.ascension);
-            if (today.feast_count > 0 || today.date.year < FIRST_CELEBRATION_YEAR ||
-                !is_asked(today.celebration.rank, templates.celebrations)) {
-                continue;
-            }
-            char* at = reserve(out, MAX_EVENT_SIZE);
-            at = put_content_line(at, "BEGIN", EVENT);
-            char uid[UID_YEAR.size() + MOST_CELEBRATION_TEXT + UID_DOMAIN.size()];
-            char* end =
-                put(put(put_digits(uid, year, YEAR_DIGITS), "-"), today.celebration.key.view());
-            end = put(end, UID_DOMAIN);
-            at = put_content_line(at, "UID", {uid, static_cast<std::size_t>(end - uid)});
-            at = put_content_line(at, "DTSTAMP", templates.stamp.text());
-            at = put_content_line(at, "LAST-MODIFIED", templates.last_modified.text());
-            at = put_content_line(at, "SEQUENCE", SEQUENCE);
-            char date[YEAR_DIGITS + MONTH_DIGITS + DAY_DIGITS];
-            put_digits(put_digits(put_digits(date, year, YEAR_DIGITS), month, MONTH_DIGITS), day,
-                       DAY_DIGITS);
-            at = put_content_line(at, "DTSTART;VALUE=DATE", {date, sizeof date});
-            at = put_text_line(at, "SUMMARY", today.celebration.title.view());
-            if (today.obligation == day_obligation::yes) {
-                at = put_text_line(at, "CATEGORIES", OBLIGATION_CATEGORY);
-            }
-            at = put_content_line(at, "TRANSP", TRANSPARENT);
-            commit(out, put_content_line(at, "END", EVENT));
+    for_each_civil_date(year, [&](int month, int day) {
+        const liturgical_day today = day_of(computed, month, day, templates.ascension);
+        if (today.feast_count > 0 || today.date.year < FIRST_CELEBRATION_YEAR ||
+            !is_asked(today.celebration.rank, templates.celebrations)) {
+            return true;
         }
-    }
+        char uid[UID_YEAR.size() + MOST_CELEBRATION_TEXT + UID_DOMAIN.size()];
+        char* end =
+            put(put(put(put_digits(uid, year, YEAR_DIGITS), "-"), today.celebration.key.view()),
+                UID_DOMAIN);
+        char* at = put_day_event_start(reserve(out, MAX_EVENT_SIZE),
+                                       {uid, static_cast<std::size_t>(end - uid)}, year, month, day,
+                                       templates);
+        at = put_text_line(at, "SUMMARY", today.celebration.title.view());
+        if (today.obligation == day_obligation::yes) {
+            at = put_text_line(at, "CATEGORIES", OBLIGATION_CATEGORY);
+        }
+        commit(out, put_day_event_end(at));
+        return true;
+    });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "feasts/feast_table.hpp"
 #include "feasts/feasts.hpp"
 #include "io/buffered_text.hpp"
+#include "io/command_line.hpp"
 
 #include <array>
 #include <cstddef>
@@ -35,7 +36,7 @@ inline constexpr std::ptrdiff_t MAX_NAME_SIZE = 32;
 inline constexpr std::ptrdiff_t MAX_CONTENT_LINE_SIZE = 2 * (MAX_NAME_SIZE + 1 + MAX_VALUE_SIZE);
 
 // The longest version a calendar's PRODID names; a longer one is cut.
-inline constexpr std::size_t MAX_VERSION_SIZE = 64;
+using io::MAX_VERSION_SIZE;
 
 // Writes at `at` the content line "NAME:VALUE" ended by CRLF, folded into
 // lines of at most MAX_LINE_OCTETS octets, each continuation beginning with a

@@ -180,58 +180,43 @@ int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
     io::text_output out = io::text_output_on(output, buffers.output.data(), buffers.output.size());
     const std::span<const char* const> arguments = invocation.arguments;
 
-    // The options first, wherever they stand, as far as a lone "--"; the
-    // first of them that fails or asks for help or the version decides.
+    // The options first; then the years, the options and their values
+    // passed over.
     settings chosen;
-    bool options_end = false;
-    for (std::size_t index = 0; index < arguments.size(); ++index) {
-        const std::string_view word = arguments[index];
-        if (options_end || !is_option(word)) {
-            continue;
-        }
-        if (word == "--") {
-            options_end = true;
-        } else if (word == "--help") {
-            put_text_lines(out, HELP_BEFORE_RANGE, invocation.crlf_text);
-            put_year_range(out);
-            put_text_lines(out, HELP_AFTER_RANGE, invocation.crlf_text);
-            return write_and_close(out, {}, diagnostics);
-        } else if (word == "--version") {
-            io::put_text(out, PROGRAM);
-            io::put_text(out, " ");
-            io::put_text(out, invocation.version.substr(0, MAX_VERSION_SIZE));
-            put_text_lines(out, "\n", invocation.crlf_text);
-            return write_and_close(out, {}, diagnostics);
-        } else if (word == "--sundays") {
+    switch (io::scan_options(arguments, [&](std::string_view word, std::size_t& index) {
+        if (word == "--sundays") {
             chosen.sundays = true;
-        } else if (const std::string_view name = valued_option(word); !name.empty()) {
-            if (!read_option(name, word, arguments, index, chosen, diagnostics)) {
-                return 2;
-            }
-        } else {
-            report_bad(diagnostics, "unknown option '", word, "'");
-            return 2;
+            return true;
         }
+        if (const std::string_view name = valued_option(word); !name.empty()) {
+            return read_option(name, word, arguments, index, chosen, diagnostics);
+        }
+        report_bad(diagnostics, "unknown option '", word, "'");
+        return false;
+    })) {
+    case io::options_ask::help:
+        put_text_lines(out, HELP_BEFORE_RANGE, invocation.crlf_text);
+        put_year_range(out);
+        put_text_lines(out, HELP_AFTER_RANGE, invocation.crlf_text);
+        return write_and_close(out, {}, diagnostics);
+    case io::options_ask::version:
+        io::put_version(out, PROGRAM, invocation.version, invocation.crlf_text);
+        return write_and_close(out, {}, diagnostics);
+    case io::options_ask::refused:
+        return 2;
+    case io::options_ask::run:
+        break;
     }
-
-    // Then the years, the options and their values passed over.
-    options_end = false;
     bool any_year = chosen.next >= 0;
-    for (std::size_t index = 0; index < arguments.size(); ++index) {
-        const std::string_view word = arguments[index];
-        if (!options_end && word == "--") {
-            options_end = true;
-            continue;
-        }
-        if (!options_end && is_option(word)) {
-            const std::string_view name = valued_option(word);
-            index += !name.empty() && word.size() == name.size() ? 1 : 0;
-            continue;
-        }
-        if (!add_years(word, buffers.years, diagnostics)) {
-            return 2;
-        }
-        any_year = true;
+    const auto takes_value = [](std::string_view word) {
+        const std::string_view name = valued_option(word);
+        return !name.empty() && word.size() == name.size();
+    };
+    if (!io::for_each_operand(arguments, takes_value, [&](std::string_view word) {
+            any_year = true;
+            return add_years(word, buffers.years, diagnostics);
+        })) {
+        return 2;
     }
     if (!any_year) {
         report_bad(diagnostics, "no year given", {}, "");

@@ -10,7 +10,6 @@ namespace orvantide::day_command {
 namespace {
 
 using io::after;
-using io::is_option;
 
 constexpr std::string_view PROGRAM = "orvantide-day";
 
@@ -48,60 +47,25 @@ struct settings {
 
 // A date or a whole year, as an argument gives it.
 struct asked {
-    year_month_day date; // month and day 0 for the whole year
+    year_month_day date; // month and day 0 for the whole year, as read_date gives it
 };
-
-// Reads a year written as the output writes it: four digits, or five past
-// 9999. Returns 0 for anything else.
-constexpr int parse_year(std::string_view text) noexcept {
-    if (text.size() != 4 && text.size() != 5) {
-        return 0;
-    }
-    int year = 0;
-    for (const char c : text) {
-        if (!io::is_digit(c)) {
-            return 0;
-        }
-        year = year * 10 + (c - '0');
-    }
-    return text.size() == 5 && year <= 9999 ? 0 : year;
-}
-
-constexpr int parse_two_digits(std::string_view text) noexcept {
-    return text.size() == 2 && io::is_digit(text[0]) && io::is_digit(text[1])
-               ? (text[0] - '0') * 10 + (text[1] - '0')
-               : 0;
-}
 
 // Reads DATE or YEAR; says what is wrong and returns false for anything else.
 bool parse_asked(std::string_view word, asked& result, io::byte_sink diagnostics) noexcept {
-    const std::size_t dash = word.find('-');
-    const std::string_view year_text = word.substr(0, dash);
-    const int year = parse_year(year_text);
-    if (dash == std::string_view::npos) {
-        if (year < FIRST_FEAST_YEAR || year > LAST_FEAST_YEAR) {
-            io::report_bad(diagnostics, PROGRAM, "'", word,
-                           "' is not a date YYYY-MM-DD or a year YYYY from 0001 to 99999");
-            return false;
-        }
-        result.date = {year, 0, 0};
-        return true;
-    }
-    const std::string_view rest = after(word, dash);
-    const std::size_t second = rest.find('-');
-    const int month = second == 2 ? parse_two_digits(rest.substr(0, 2)) : 0;
-    const int day = second == 2 ? parse_two_digits(after(rest, 2)) : 0;
-    if (year < FIRST_FEAST_YEAR || year > LAST_FEAST_YEAR || month < 1 || month > 12 ||
-        rest.size() != 5) {
+    const day_text::date_read read = day_text::read_date(word);
+    switch (read.kind) {
+    case day_text::date_reading::not_a_date:
         io::report_bad(diagnostics, PROGRAM, "'", word,
                        "' is not a date YYYY-MM-DD or a year YYYY from 0001 to 99999");
         return false;
-    }
-    if (!is_civil_date(year, month, day)) {
+    case day_text::date_reading::not_a_day:
         io::report_bad(diagnostics, PROGRAM, "'", word, "' is not a day of the calendar");
         return false;
+    case day_text::date_reading::year:
+    case day_text::date_reading::date:
+        break;
     }
-    result.date = {year, month, day};
+    result.date = read.date;
     return true;
 }
 
@@ -134,13 +98,10 @@ struct writer {
             put(computed, what.date.month, what.date.day);
             return;
         }
-        for (int month = 1; month <= 12 && out.error == 0; ++month) {
-            for (int day = 1; day <= 31; ++day) {
-                if (is_civil_date(what.date.year, month, day)) {
-                    put(computed, month, day);
-                }
-            }
-        }
+        for_each_civil_date(what.date.year, [&](int month, int day) {
+            put(computed, month, day);
+            return out.error == 0;
+        });
     }
 };
 
@@ -186,75 +147,62 @@ int run_day_command(const day_invocation& invocation, io::byte_sink output,
                                              static_cast<std::ptrdiff_t>(buffers.output.size()));
     const std::span<const char* const> arguments = invocation.arguments;
 
-    // The options first, wherever they stand, as far as a lone "--"; the
-    // first of them that fails or asks for help or the version decides.
+    // The options first.
     settings chosen;
-    bool options_end = false;
-    for (std::size_t index = 0; index < arguments.size(); ++index) {
-        const std::string_view word = arguments[index];
-        if (options_end || !is_option(word)) {
-            continue;
-        }
-        if (word == "--") {
-            options_end = true;
-        } else if (word == "--help") {
-            io::put_text(out, HELP);
-            return io::close_output(out, diagnostics, PROGRAM);
-        } else if (word == "--version") {
-            io::put_text(out, PROGRAM);
-            io::put_text(out, " ");
-            io::put_text(out, invocation.version.substr(0, 64));
-            io::put_text(out, "\n");
-            return io::close_output(out, diagnostics, PROGRAM);
-        } else if (word == "--json") {
+    switch (io::scan_options(arguments, [&](std::string_view word, std::size_t& index) {
+        if (word == "--json") {
             chosen.json = true;
-        } else if (io::names_option(word, io::ASCENSION_OPTION)) {
+            return true;
+        }
+        if (io::names_option(word, io::ASCENSION_OPTION)) {
             bool on_sunday = false;
             if (!io::read_ascension(diagnostics, PROGRAM, word, arguments, index, on_sunday)) {
-                return 2;
+                return false;
             }
             chosen.ascension = on_sunday ? ascension_day::sunday : ascension_day::thursday;
-        } else {
-            io::report_bad(diagnostics, PROGRAM, "unknown option '", word, "'");
-            return 2;
+            return true;
         }
+        io::report_bad(diagnostics, PROGRAM, "unknown option '", word, "'");
+        return false;
+    })) {
+    case io::options_ask::help:
+        io::put_text(out, HELP);
+        return io::close_output(out, diagnostics, PROGRAM);
+    case io::options_ask::version:
+        io::put_version(out, PROGRAM, invocation.version, false);
+        return io::close_output(out, diagnostics, PROGRAM);
+    case io::options_ask::refused:
+        return 2;
+    case io::options_ask::run:
+        break;
     }
 
     // Then every date is checked before anything is written, so that a bad
     // one leaves the output empty; then they are written in the order given.
-    // `pass` 0 checks, 1 writes.
-    writer days{out, chosen, true, {}};
+    const auto takes_value = [](std::string_view word) { return word == io::ASCENSION_OPTION; };
     bool any = false;
-    for (int pass = 0; pass < 2; ++pass) {
-        options_end = false;
-        for (std::size_t index = 0; index < arguments.size() && out.error == 0; ++index) {
-            const std::string_view word = arguments[index];
-            if (!options_end && word == "--") {
-                options_end = true;
-                continue;
-            }
-            if (!options_end && is_option(word)) {
-                index += word == io::ASCENSION_OPTION ? 1 : 0;
-                continue;
-            }
+    if (!io::for_each_operand(arguments, takes_value, [&](std::string_view word) {
             asked what{};
-            if (!parse_asked(word, what, diagnostics)) {
-                return 2;
-            }
             any = true;
-            if (pass == 1) {
-                days.put(what);
-            }
-        }
-        if (!any) {
-            year_month_day date{};
-            if (const int status = today(invocation, date, diagnostics); status >= 0) {
-                return status;
-            }
-            days.put(asked{date});
-            break;
-        }
+            return parse_asked(word, what, diagnostics);
+        })) {
+        return 2;
     }
+    writer days{out, chosen, true, {}};
+    if (!any) {
+        year_month_day date{};
+        if (const int status = today(invocation, date, diagnostics); status >= 0) {
+            return status;
+        }
+        days.put(asked{date});
+        return io::close_output(out, diagnostics, PROGRAM);
+    }
+    static_cast<void>(io::for_each_operand(arguments, takes_value, [&](std::string_view word) {
+        asked what{};
+        static_cast<void>(parse_asked(word, what, diagnostics));
+        days.put(what);
+        return out.error == 0;
+    }));
     return io::close_output(out, diagnostics, PROGRAM);
 }
 

@@ -34,8 +34,10 @@ static_assert((10 + MOST_FEASTS_A_DAY + 2 * (1 + MOST_OPTIONAL_CELEBRATIONS)) *
               MAX_DAY_SIZE);
 
 char* put_week(char* at, const liturgical_day& day) noexcept {
+    // Week 0 of Lent runs from Ash Wednesday, its one Wednesday, to the
+    // Saturday after.
     if (day.sunday.empty() && day.week == 0) {
-        return put(at, ", after Ash Wednesday");
+        return put(at, day.weekday == 3 ? ", Ash Wednesday" : ", after Ash Wednesday");
     }
     if (day.week == NO_WEEK) {
         return at;
@@ -84,6 +86,50 @@ char* put_date(char* at, const year_month_day& date) noexcept {
     at = io::put_decimal(at, date.month, 2);
     *at++ = '-';
     return io::put_decimal(at, date.day, 2);
+}
+
+namespace {
+
+// The number written by `text`'s digits, or -1 when it is not `size` digits.
+constexpr int digits_of(std::string_view text, std::size_t size) noexcept {
+    if (text.size() != size) {
+        return -1;
+    }
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return -1;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// A year in the digits put_date writes: four, or five past 9999.
+constexpr int year_of(std::string_view text) noexcept {
+    const int year = text.size() == 5 ? digits_of(text, 5) : digits_of(text, 4);
+    return (text.size() == 5 && year <= 9999) || !is_feast_year(year) ? -1 : year;
+}
+
+} // namespace
+
+date_read read_date(std::string_view text) noexcept {
+    constexpr date_read NOT_A_DATE{date_reading::not_a_date, {}};
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos) {
+        const int year = year_of(text);
+        return year < 0 ? NOT_A_DATE : date_read{date_reading::year, {year, 0, 0}};
+    }
+    // YYYY-MM-DD: the month and day two digits each after their hyphens.
+    const std::string_view rest = text.substr(dash);
+    const int year = year_of(text.substr(0, dash));
+    const int month = rest.size() == 6 && rest[3] == '-' ? digits_of(rest.substr(1, 2), 2) : -1;
+    const int day = month < 0 ? -1 : digits_of(rest.substr(4), 2);
+    if (year < 0 || month < 1 || month > 12 || day < 0) {
+        return NOT_A_DATE;
+    }
+    return {is_feast_date(year, month, day) ? date_reading::date : date_reading::not_a_day,
+            {year, month, day}};
 }
 
 void put_notes(io::text_output& out, const liturgical_day& day, notes_said& said) noexcept {

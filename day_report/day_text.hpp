@@ -51,7 +51,7 @@ inline constexpr std::string_view UNNAMED_SUNDAYS_NOTE =
 
 // Whether `day` is one of those.
 [[nodiscard]] constexpr bool has_unnamed_sundays(const liturgical_day& day) noexcept {
-    return day.date.year > 1582 && day.date.year <= LAST_JULIAN_EASTER_YEAR;
+    return !day.named_weeks;
 }
 
 // Why the days before 1970 name no celebration, said once before the first
@@ -81,6 +81,22 @@ inline constexpr std::ptrdiff_t MAX_DAY_SIZE = 6144;
 // A date as the commands read and write it: the year in four digits (five
 // past 9999), then two-digit month and day: "0005-03-07".
 char* put_date(char* at, const year_month_day& date) noexcept;
+
+// What a text read as put_date writes dates (or as a year alone) is.
+enum class date_reading {
+    not_a_date, // not YYYY-MM-DD or YYYY of a year 0001..99999, month 01..12
+    not_a_day,  // of that form, but a day the calendar does not have (02-30, 1582-10-10)
+    year,       // YYYY alone: the date's month and day are 0
+    date,
+};
+struct date_read {
+    date_reading kind;
+    year_month_day date;
+};
+
+// Reads `text` as a date as put_date writes it, or a year alone in its
+// digits. Defined for every text.
+[[nodiscard]] date_read read_date(std::string_view text) noexcept;
 
 // Appends `day` as a person reads it: the date and weekday; from 1970 the
 // celebration kept and its rank; the colour; from 1970 whether it is a holy

@@ -9,8 +9,17 @@
 
 namespace orvantide {
 
-// A year is typed as one token of at most this many characters.
+// A year is typed as one token of at most this many characters: exactly as
+// many as the last feast year's digits, so that every year the dialogue
+// reads is one the feasts are computed for, and none is cut.
 inline constexpr int MAX_TOKEN_SIZE = 5;
+static_assert([] {
+    long long largest = 1;
+    for (int digit = 0; digit < MAX_TOKEN_SIZE; ++digit) {
+        largest *= 10;
+    }
+    return largest - 1 == LAST_FEAST_YEAR;
+}());
 
 // The dialogue's buffers, owned by whoever runs it (the program's entry keeps
 // them in static storage, off the stack). The output goes in blocks of what a

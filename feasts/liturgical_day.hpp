@@ -27,6 +27,8 @@ struct liturgical_day {
     liturgical_color color;
     char sunday_cycle; // 'A', 'B' or 'C' from 1968 on, else '\0'
     int weekday_cycle; // 1 or 2 (Year I, Year II) in Ordinary Time from 1968 on, else 0
+    bool named_weeks;  // whether its year's weeks and Sundays are named: not from 1583
+                       // to 1752, where the report's Easter is not a Sunday
     int feast_count;   // how many of `feasts` are the day's
     std::array<std::string_view, MOST_FEASTS_A_DAY>
         feasts; // the report's rows on it, in report order
@@ -73,6 +75,7 @@ day_of(const feast_year& computed, int month, int day,
     result.date = {year, month, day};
     result.weekday = weekday_of(year, month, day);
     result.season = detail::season_on(at, today);
+    result.named_weeks = at.proper_sundays;
     result.week =
         at.proper_sundays ? detail::week_on(at, result.season, today, result.weekday) : NO_WEEK;
 
@@ -97,7 +100,7 @@ day_of(const feast_year& computed, int month, int day,
     if (result.weekday == detail::SUNDAY && at.proper_sundays) {
         result.sunday =
             detail::sunday_name(computed, at, result.season, result.week, today, ascension);
-        result.color = detail::sunday_color(result.season, result.week, result.sunday);
+        result.color = detail::sunday_color(at, result.season, result.week, today);
     } else if (result.season == liturgical_season::triduum) {
         result.color = today == at.holy_thursday ? liturgical_color::white
                        : today == at.good_friday ? liturgical_color::red

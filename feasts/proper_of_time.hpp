@@ -100,6 +100,7 @@ struct season_bounds {
     int baptism_sunday; // the Sunday on or before the Baptism
     int ash_wednesday;
     int first_sunday_of_lent;
+    int palm_sunday;
     int holy_thursday;
     int good_friday;
     int easter;
@@ -126,6 +127,7 @@ constexpr season_bounds bounds_of(const feast_year& computed) noexcept {
         baptism_day - weekday_of(computed.year, baptism.month, baptism.day),
         row_day(computed, ROW_ASH_WEDNESDAY),
         easter - 42,
+        row_day(computed, ROW_PALM_SUNDAY),
         row_day(computed, ROW_HOLY_THURSDAY),
         row_day(computed, ROW_GOOD_FRIDAY),
         easter,
@@ -261,17 +263,18 @@ constexpr liturgical_color feast_color(feast_row row) noexcept {
     }
 }
 
-constexpr liturgical_color sunday_color(liturgical_season season, int week,
-                                        std::string_view name) noexcept {
+// The colour of the Sunday `day` of `season` and `week`, by its place.
+constexpr liturgical_color sunday_color(const season_bounds& at, liturgical_season season, int week,
+                                        int day) noexcept {
     if ((season == liturgical_season::advent && week == 3) ||
         (season == liturgical_season::lent && week == 4)) {
         return liturgical_color::rose;
     }
-    if (name == LENT_SUNDAY_NAMES[6] || name == PENTECOST_NAME) {
+    if (day == at.palm_sunday || day == at.pentecost) {
         return liturgical_color::red;
     }
-    if (name == TRINITY_NAME || name == CORPUS_CHRISTI_NAME ||
-        name == ORDINARY_SUNDAY_NAMES[LAST_ORDINARY_WEEK]) {
+    if (day == at.trinity || day == at.corpus_christi ||
+        (season == liturgical_season::ordinary && week == LAST_ORDINARY_WEEK)) {
         return liturgical_color::white;
     }
     return season_color(season);

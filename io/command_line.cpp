@@ -90,6 +90,14 @@ void put_text_lines(text_output& out, std::string_view text, bool crlf) noexcept
     put_text(out, text);
 }
 
+void put_version(text_output& out, std::string_view program, std::string_view version,
+                 bool crlf) noexcept {
+    put_text(out, program);
+    put_text(out, " ");
+    put_text(out, version.substr(0, MAX_VERSION_SIZE));
+    put_text_lines(out, "\n", crlf);
+}
+
 int close_output(text_output& out, byte_sink diagnostics, std::string_view program) noexcept {
     if (!flush_and_close(out)) {
         report_failure(diagnostics, program, "write", out.sink.name, out.error);

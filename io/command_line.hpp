@@ -68,6 +68,72 @@ void report_bad(byte_sink diagnostics, std::string_view program, std::string_vie
 // text, which a Windows console and its files want so.
 void put_text_lines(text_output& out, std::string_view text, bool crlf) noexcept;
 
+// The longest version --version (and a calendar's PRODID) names whole; a
+// longer one is cut.
+inline constexpr std::size_t MAX_VERSION_SIZE = 64;
+
+// Appends "PROGRAM VERSION" and a line end (CR LF when `crlf`), the
+// version cut at MAX_VERSION_SIZE octets.
+void put_version(text_output& out, std::string_view program, std::string_view version,
+                 bool crlf) noexcept;
+
+// What a command's options ask for.
+enum class options_ask { run, help, version, refused };
+
+// The options of `arguments`, wherever they stand, as far as a lone "--":
+// the first of --help, --version or an option `option` refuses decides.
+// `option(word, index)` reads every other option, and may take the argument
+// after it by moving `index` on; it returns false when it told what is
+// wrong.
+template <class Option>
+[[nodiscard]] options_ask scan_options(std::span<const char* const> arguments,
+                                       Option option) noexcept {
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view word = arguments[index];
+        if (!is_option(word)) {
+            continue;
+        }
+        if (word == "--") {
+            break;
+        }
+        if (word == "--help") {
+            return options_ask::help;
+        }
+        if (word == "--version") {
+            return options_ask::version;
+        }
+        if (!option(word, index)) {
+            return options_ask::refused;
+        }
+    }
+    return options_ask::run;
+}
+
+// Calls `operand(word)` for each argument that is not an option, nor the
+// value after an option that `takes_value(word)` says takes the next
+// argument, nor the first lone "--"; stops at the first call that returns
+// false, and returns false then.
+template <class TakesValue, class Operand>
+[[nodiscard]] bool for_each_operand(std::span<const char* const> arguments, TakesValue takes_value,
+                                    Operand operand) noexcept {
+    bool options_end = false;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view word = arguments[index];
+        if (!options_end && word == "--") {
+            options_end = true;
+            continue;
+        }
+        if (!options_end && is_option(word)) {
+            index += takes_value(word) ? 1 : 0;
+            continue;
+        }
+        if (!operand(word)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Flushes and closes `out`; a failure is told on `diagnostics`. Returns the
 // exit status: 0, or 1 when the output could not be written.
 [[nodiscard]] int close_output(text_output& out, byte_sink diagnostics,

@@ -167,12 +167,13 @@ PyObject* days(PyObject*, PyObject* args) {
     const ascension_day ascension = sunday != 0 ? ascension_day::sunday : ascension_day::thursday;
     return text_of(day_text::MAX_DAY_SIZE, [&](io::text_output& out) {
         const feast_year computed = feasts_of(year);
-        for (int m = month == 0 ? 1 : month; m <= (month == 0 ? 12 : month); ++m) {
-            for (int d = month == 0 ? 1 : day; d <= (month == 0 ? 31 : day); ++d) {
-                if (is_civil_date(year, m, d)) {
-                    day_text::put_day_json(out, day_of(computed, m, d, ascension));
-                }
-            }
+        if (month != 0) {
+            day_text::put_day_json(out, day_of(computed, month, day, ascension));
+        } else {
+            for_each_civil_date(year, [&](int m, int d) {
+                day_text::put_day_json(out, day_of(computed, m, d, ascension));
+                return true;
+            });
         }
     });
 }

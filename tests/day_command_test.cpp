@@ -133,7 +133,7 @@ TEST(DayCommand, TextOfDaysAsAPersonReadsThem) {
          "Holy day of obligation\nReadings: Sunday Year B\n"},
         {{"2027-02-10", "2027-05-17"},
          "2027-02-10 Wednesday\nAsh Wednesday\nRank: weekday\nColour: violet\n"
-         "Lent, after Ash Wednesday\nReadings: Sunday Year B\nFeasts: Ash Wednesday\n\n"
+         "Lent, Ash Wednesday\nReadings: Sunday Year B\nFeasts: Ash Wednesday\n\n"
          "2027-05-17 Monday\nThe Blessed Virgin Mary, Mother of the Church\nRank: memorial\n"
          "Colour: white\nOrdinary Time, week 7\nReadings: Sunday Year B, weekday Year I\n"},
         {{"2025-04-19"},
@@ -212,6 +212,9 @@ TEST(DayCommand, BadArgumentsAreRefusedInOneLine) {
         {{"2027-03-7"}, "'2027-03-7" + not_a_date},
         {{"2027-13-01"}, "'2027-13-01" + not_a_date},
         {{"2027-03-07x"}, "'2027-03-07x" + not_a_date},
+        {{"2027-03-ab"}, "'2027-03-ab" + not_a_date},
+        {{"2027-ab-03"}, "'2027-ab-03" + not_a_date},
+        {{"2027-03-+7"}, "'2027-03-+7" + not_a_date},
         {{"2027/03/07"}, "'2027/03/07" + not_a_date},
         {{"2027-03-07", "2027-02-30"}, "'2027-02-30' is not a day of the calendar"},
         {{"--", "--json"}, "'--json" + not_a_date},

@@ -220,7 +220,7 @@ extern "C" __attribute__((export_name("celebrations_word_count"))) int celebrati
 
 // The days of a year as the JSON lines orvantide-day --json writes, so that
 // JavaScript reads the command's own fields: the whole of `year` when
-// `month` is 0, else the one date (which is_civil_date must allow). Returns
+// `month` is 0, else the one date (which is_feast_date must allow). Returns
 // the size of the text at days_text().
 extern "C" __attribute__((export_name("write_days"))) int write_days(int year, int month, int day,
                                                                      int ascension_sunday) {
@@ -230,12 +230,13 @@ extern "C" __attribute__((export_name("write_days"))) int write_days(int year, i
     const feast_year computed = feasts_of(year);
     const ascension_day ascension =
         ascension_sunday != 0 ? ascension_day::sunday : ascension_day::thursday;
-    for (int m = month == 0 ? 1 : month; m <= (month == 0 ? 12 : month); ++m) {
-        for (int d = month == 0 ? 1 : day; d <= (month == 0 ? 31 : day); ++d) {
-            if (is_civil_date(year, m, d)) {
-                day_text::put_day_json(out, day_of(computed, m, d, ascension));
-            }
-        }
+    if (month != 0) {
+        day_text::put_day_json(out, day_of(computed, month, day, ascension));
+    } else {
+        for_each_civil_date(year, [&](int m, int d) {
+            day_text::put_day_json(out, day_of(computed, m, d, ascension));
+            return true;
+        });
     }
     return static_cast<int>(out.used);
 }
@@ -296,7 +297,7 @@ extern "C" __attribute__((export_name("days_text"))) const char* days_text() {
     return days_result.data();
 }
 extern "C" __attribute__((export_name("civil_date"))) int civil_date(int year, int month, int day) {
-    return month >= 1 && month <= 12 && is_civil_date(year, month, day) ? 1 : 0;
+    return is_feast_date(year, month, day) ? 1 : 0;
 }
 
 extern "C" __attribute__((export_name("calendar_text"))) const unsigned char* calendar_text() {

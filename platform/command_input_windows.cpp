@@ -1,4 +1,4 @@
-#include "platform/utf8_arguments.hpp"
+#include "platform/command_input.hpp"
 
 #include <array>
 #include <cstdlib>
@@ -30,8 +30,6 @@ struct startup_info {
 extern "C" int __wgetmainargs(int* argc, wchar_t*** argv, wchar_t*** environment, int wildcards,
                               startup_info* info);
 
-} // namespace
-
 std::span<const char* const> utf8_arguments() noexcept {
     int argc = 0;
     wchar_t** argv = nullptr;
@@ -54,6 +52,8 @@ std::span<const char* const> utf8_arguments() noexcept {
     return {argument_pointers.data(), count};
 }
 
+// The environment variable `name` in UTF-8, in static storage of its own,
+// or null when it is not set.
 const char* utf8_environment(const wchar_t* name) noexcept {
     const wchar_t* const value = ::_wgetenv(name);
     if (value == nullptr) {
@@ -62,6 +62,12 @@ const char* utf8_environment(const wchar_t* name) noexcept {
     return to_utf8(value, environment_text.data(), environment_text.size()) > 0
                ? environment_text.data()
                : nullptr;
+}
+
+} // namespace
+
+command_input command_input_of(int, char**) noexcept {
+    return {utf8_arguments(), utf8_environment(L"SOURCE_DATE_EPOCH")};
 }
 
 } // namespace orvantide::platform
