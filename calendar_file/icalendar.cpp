@@ -43,21 +43,21 @@ constexpr std::string_view TRANSPARENT = "TRANSPARENT";
 static_assert(UID_YEAR.size() == YEAR_DIGITS + 1 &&
               START_DATE.size() == YEAR_DIGITS + MONTH_DIGITS + DAY_DIGITS);
 
-// Each row's part of its events' UID, made from its name: lower-case letters
-// and digits, with one hyphen for every run of other characters
-// ("St. Joseph" gives "st-joseph"). A UID made of the year and this alone
-// stays the same from one file to the next, so that a calendar app importing
-// a file again updates its events instead of adding them twice.
-constexpr std::size_t LONGEST_NAME = [] {
+// Each row's part of its events' UID: its key, with hyphens for its
+// underscores ("st_joseph" gives "st-joseph"). A UID made of the year and
+// this alone stays the same from one file to the next, and when a row's name
+// changes, so that a calendar app importing a file again updates its events
+// instead of adding them twice.
+constexpr std::size_t LONGEST_KEY = [] {
     std::size_t longest = 0;
-    for (const std::string_view name : FEAST_NAMES) {
-        longest = name.size() > longest ? name.size() : longest;
+    for (const feast_record& record : FEAST_RECORDS) {
+        longest = record.key.size() > longest ? record.key.size() : longest;
     }
     return longest;
 }();
 
 struct row_key {
-    std::array<char, LONGEST_NAME> characters; // never longer than its name
+    std::array<char, LONGEST_KEY> characters;
     std::size_t size;
 
     [[nodiscard]] constexpr std::string_view text() const noexcept {
@@ -65,31 +65,12 @@ struct row_key {
     }
 };
 
-constexpr bool is_letter_or_digit(char c) noexcept {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-constexpr row_key key_of(std::string_view name) noexcept {
-    row_key key{};
-    bool gap = false;
-    for (const char c : name) {
-        if (!is_letter_or_digit(c)) {
-            gap = true;
-            continue;
-        }
-        if (gap && key.size > 0) {
-            key.characters[key.size++] = '-';
-        }
-        gap = false;
-        key.characters[key.size++] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return key;
-}
-
 constexpr auto ROW_KEYS = [] {
     std::array<row_key, FEAST_COUNT> keys{};
-    for (int row = 0; row < FEAST_COUNT; ++row) {
-        keys[row] = key_of(FEAST_NAMES[row]);
+    for (std::size_t row = 0; row < keys.size(); ++row) {
+        for (const char c : FEAST_RECORDS[row].key) {
+            keys[row].characters[keys[row].size++] = c == '_' ? '-' : c;
+        }
     }
     return keys;
 }();
@@ -287,7 +268,6 @@ void prepare_events(event_templates& templates, const event_settings& settings) 
     templates.celebrations = settings.celebrations;
     templates.stamp = settings.stamp;
     templates.last_modified = settings.last_modified;
-    const bool on_sunday = settings.ascension == ascension_day::sunday;
     // Each event fits its slot of MAX_EVENT_SIZE bytes (events_fit).
     for (int index = 0; index <= FEAST_COUNT; ++index) {
         const int row = index < FEAST_COUNT ? index : ROW_ADVENT_I;
@@ -314,8 +294,7 @@ void prepare_events(event_templates& templates, const event_settings& settings) 
         // The Sunday's event keeps the Thursday's UID: a subscriber who
         // switches sees the event move, not a second one.
         at = put_text_line(at, "SUMMARY",
-                           row == ROW_ASCENSION_THURSDAY && on_sunday ? ASCENSION_SUNDAY_NAME
-                                                                      : FEAST_NAMES[row]);
+                           feast_name(static_cast<feast_row>(row), settings.ascension));
         event.letter_at = -1;
         if (index == FEAST_COUNT) {
             event.letter_at =
@@ -445,9 +424,7 @@ void put_year_events(io::text_output& out, int year, const event_templates& temp
         std::copy(digits, digits + YEAR_DIGITS, written + event.uid_year_at);
         char* date = std::copy(digits, digits + YEAR_DIGITS, written + event.start_date_at);
         const month_day day =
-            row == ROW_ASCENSION_THURSDAY && templates.ascension == ascension_day::sunday
-                ? ascension_sunday(computed)
-                : computed.rows[row];
+            feast_date(computed, static_cast<feast_row>(row), templates.ascension);
         put_digits(put_digits(date, day.month, MONTH_DIGITS), day.day, DAY_DIGITS);
         if (lettered) {
             written[event.letter_at] = computed.advent_begins;

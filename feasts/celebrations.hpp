@@ -8,6 +8,7 @@
 #pragma once
 
 #include "../calendar/civil_calendar.hpp"
+#include "liturgical_color.hpp"
 
 #include <array>
 #include <cstddef>
@@ -15,13 +16,6 @@
 #include <string_view>
 
 namespace orvantide {
-
-// The seasons, in the order a year meets them from Advent on.
-enum class liturgical_season { advent, christmas, ordinary, lent, triduum, easter };
-
-// The colour of a day's Mass; `none` on Holy Saturday, which has no Mass of
-// its own by day. All Souls is violet, where black is allowed too.
-enum class liturgical_color { none, violet, white, green, red, rose };
 
 // A celebration's rank, as a calendar prints it. A commemoration is a
 // memorial that falls on a privileged weekday (of Lent, 17..24 December, the

@@ -1,8 +1,9 @@
-// The eighteen rows of a report: their order, names and, for the rows that
-// hang on Easter, their distance from it.
+// The eighteen rows of a report, one record each: its order, stable key,
+// name, colour and, for the rows that hang on Easter, its distance from it.
 #pragma once
 
 #include "../calendar/civil_calendar.hpp"
+#include "liturgical_color.hpp"
 
 #include <array>
 #include <string_view>
@@ -37,28 +38,69 @@ enum feast_row : int {
 // One date per row, in report order.
 using feast_rows = std::array<month_day, FEAST_COUNT>;
 
-// Each row's name, exactly as the report prints it.
+// The rows that do not hang on Easter, placed by place_fixed_feasts.
+inline constexpr int NOT_ON_EASTER = 1000;
 
-inline constexpr std::array<std::string_view, FEAST_COUNT> FEAST_NAMES{
-    "Epiphany (most dioceses)",
-    "Baptism of the Lord",
-    "Ash Wednesday",
-    "St. Joseph",
-    "Annunciation",
-    "Palm Sunday",
-    "Holy Thursday",
-    "Good Friday",
-    "Easter Sunday",
-    "Ascension Thursday (most dioceses)",
-    "Pentecost",
-    "Holy Trinity",
-    "Corpus Christi",
-    "Sacred Heart",
-    "Immaculate Heart of Mary",
-    "Advent I",
-    "Immaculate Conception",
-    "Holy Family",
+// One row of the report.
+struct feast_record {
+    feast_row row;
+    std::string_view key;   // stable, lowercase snake_case: the calendar file's UIDs are made of
+                            // it, whatever the name becomes
+    std::string_view name;  // exactly as the report prints it
+    int days_after_easter;  // for the rows that hang on Easter, else NOT_ON_EASTER
+    liturgical_color color; // the colour it gives a day that is not a Sunday of its own
 };
+
+namespace detail::feast_words {
+using enum liturgical_color;
+// clang-format off
+inline constexpr std::array<feast_record, FEAST_COUNT> FEAST_RECORDS{{
+    {ROW_EPIPHANY, "epiphany_most_dioceses", "Epiphany (most dioceses)", NOT_ON_EASTER, white},
+    {ROW_BAPTISM_OF_THE_LORD, "baptism_of_the_lord", "Baptism of the Lord", NOT_ON_EASTER, white},
+    {ROW_ASH_WEDNESDAY, "ash_wednesday", "Ash Wednesday", -46, violet},
+    {ROW_ST_JOSEPH, "st_joseph", "St. Joseph", NOT_ON_EASTER, white},
+    {ROW_ANNUNCIATION, "annunciation", "Annunciation", NOT_ON_EASTER, white},
+    {ROW_PALM_SUNDAY, "palm_sunday", "Palm Sunday", -7, red},
+    {ROW_HOLY_THURSDAY, "holy_thursday", "Holy Thursday", -3, white},
+    {ROW_GOOD_FRIDAY, "good_friday", "Good Friday", -2, red},
+    {ROW_EASTER_SUNDAY, "easter_sunday", "Easter Sunday", 0, white},
+    {ROW_ASCENSION_THURSDAY, "ascension_thursday_most_dioceses", "Ascension Thursday (most dioceses)", 39, white},
+    {ROW_PENTECOST, "pentecost", "Pentecost", 49, red},
+    {ROW_HOLY_TRINITY, "holy_trinity", "Holy Trinity", 56, white},
+    {ROW_CORPUS_CHRISTI, "corpus_christi", "Corpus Christi", 63, white},
+    {ROW_SACRED_HEART, "sacred_heart", "Sacred Heart", 68, white},
+    {ROW_IMMACULATE_HEART_OF_MARY, "immaculate_heart_of_mary", "Immaculate Heart of Mary", 69, white},
+    {ROW_ADVENT_I, "advent_i", "Advent I", NOT_ON_EASTER, violet},
+    {ROW_IMMACULATE_CONCEPTION, "immaculate_conception", "Immaculate Conception", NOT_ON_EASTER, white},
+    {ROW_HOLY_FAMILY, "holy_family", "Holy Family", NOT_ON_EASTER, white},
+}};
+// clang-format on
+} // namespace detail::feast_words
+
+// The rows, in report order.
+inline constexpr const std::array<feast_record, FEAST_COUNT>& FEAST_RECORDS =
+    detail::feast_words::FEAST_RECORDS;
+
+namespace detail {
+constexpr bool records_in_report_order() noexcept {
+    for (int row = 0; row < FEAST_COUNT; ++row) {
+        if (FEAST_RECORDS[static_cast<std::size_t>(row)].row != row) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(records_in_report_order());
+} // namespace detail
+
+// Each row's name, exactly as the report prints it.
+inline constexpr std::array<std::string_view, FEAST_COUNT> FEAST_NAMES = [] {
+    std::array<std::string_view, FEAST_COUNT> names{};
+    for (std::size_t row = 0; row < names.size(); ++row) {
+        names[row] = FEAST_RECORDS[row].name;
+    }
+    return names;
+}();
 
 // The weekdays' names, by weekday number (0 = Sunday).
 inline constexpr std::array<std::string_view, 7> WEEKDAY_NAMES{
@@ -70,18 +112,22 @@ struct easter_cycle_feast {
     int days_after_easter;
 };
 
-inline constexpr std::array<easter_cycle_feast, 11> EASTER_CYCLE{{
-    {ROW_ASH_WEDNESDAY, -46},
-    {ROW_PALM_SUNDAY, -7},
-    {ROW_HOLY_THURSDAY, -3},
-    {ROW_GOOD_FRIDAY, -2},
-    {ROW_EASTER_SUNDAY, 0},
-    {ROW_ASCENSION_THURSDAY, 39},
-    {ROW_PENTECOST, 49},
-    {ROW_HOLY_TRINITY, 56},
-    {ROW_CORPUS_CHRISTI, 63},
-    {ROW_SACRED_HEART, 68},
-    {ROW_IMMACULATE_HEART_OF_MARY, 69},
-}};
+inline constexpr std::array<easter_cycle_feast, 11> EASTER_CYCLE = [] {
+    std::array<easter_cycle_feast, 11> cycle{};
+    std::size_t count = 0;
+    for (const feast_record& record : FEAST_RECORDS) {
+        if (record.days_after_easter != NOT_ON_EASTER && count < cycle.size()) {
+            cycle[count++] = {record.row, record.days_after_easter};
+        }
+    }
+    return cycle;
+}();
+static_assert([] {
+    std::size_t count = 0;
+    for (const feast_record& record : FEAST_RECORDS) {
+        count += record.days_after_easter != NOT_ON_EASTER ? 1 : 0;
+    }
+    return count == EASTER_CYCLE.size();
+}());
 
 } // namespace orvantide

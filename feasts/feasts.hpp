@@ -141,6 +141,25 @@ inline constexpr int ASCENSION_SUNDAY_DAYS_AFTER_EASTER = 42;
                                            ASCENSION_SUNDAY_DAYS_AFTER_EASTER);
 }
 
+// The date of row `row` of `computed`'s year, with the Ascension kept on
+// `ascension`: its Sunday moves the Thursday's row there.
+// Precondition: `computed` is what feasts_of gives (1..99999).
+[[nodiscard]] constexpr month_day feast_date(const feast_year& computed, feast_row row,
+                                             ascension_day ascension) noexcept {
+    return row == ROW_ASCENSION_THURSDAY && ascension == ascension_day::sunday
+               ? ascension_sunday(computed)
+               : computed.rows[detail::slot(row)];
+}
+
+// The name of row `row`, with the Ascension kept on `ascension`: on its
+// Sunday the Thursday's row is named for the Sunday.
+[[nodiscard]] constexpr std::string_view feast_name(feast_row row,
+                                                    ascension_day ascension) noexcept {
+    return row == ROW_ASCENSION_THURSDAY && ascension == ascension_day::sunday
+               ? ASCENSION_SUNDAY_NAME
+               : FEAST_NAMES[detail::slot(row)];
+}
+
 // A year worked out at compile time, as a program may: 2008's early Easter
 // moved the Annunciation out of Holy Week to 31 March.
 static_assert(feasts_of(2008).rows[ROW_EASTER_SUNDAY] == month_day{3, 23});

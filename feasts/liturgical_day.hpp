@@ -81,20 +81,17 @@ day_of(const feast_year& computed, int month, int day,
 
     // The report's rows on this day; with the Ascension on Sunday, its row
     // leaves the Thursday for the Sunday after, under the Sunday's name.
-    const bool on_sunday = ascension == ascension_day::sunday;
     liturgical_color first_feast_color = liturgical_color::none;
-    for (int row = 0; row < FEAST_COUNT; ++row) {
-        const bool moved = row == ROW_ASCENSION_THURSDAY && on_sunday;
-        const month_day date =
-            moved ? ascension_sunday(computed) : computed.rows[detail::slot(row)];
+    for (int index = 0; index < FEAST_COUNT; ++index) {
+        const auto row = static_cast<feast_row>(index);
+        const month_day date = feast_date(computed, row, ascension);
         if (date.month != month || date.day != day || result.feast_count == MOST_FEASTS_A_DAY) {
             continue;
         }
         if (result.feast_count == 0) {
-            first_feast_color = detail::feast_color(static_cast<feast_row>(row));
+            first_feast_color = FEAST_RECORDS[detail::slot(row)].color;
         }
-        result.feasts[detail::slot(result.feast_count++)] =
-            moved ? ASCENSION_SUNDAY_NAME : FEAST_NAMES[detail::slot(row)];
+        result.feasts[detail::slot(result.feast_count++)] = feast_name(row, ascension);
     }
 
     if (result.weekday == detail::SUNDAY && at.proper_sundays) {

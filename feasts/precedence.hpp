@@ -253,8 +253,7 @@ constexpr int row_ordinal(const feast_year& computed, feast_row row) noexcept {
     return day_of_year(computed.year, date.month, date.day);
 }
 
-constexpr celebration_year celebration_year_of(const feast_year& computed,
-                                               ascension_day ascension,
+constexpr celebration_year celebration_year_of(const feast_year& computed, ascension_day ascension,
                                                const season_bounds& bounds) noexcept {
     const int year = computed.year;
     const int easter = row_ordinal(computed, ROW_EASTER_SUNDAY);

@@ -248,21 +248,6 @@ constexpr liturgical_color season_color(liturgical_season season) noexcept {
     return liturgical_color::white;
 }
 
-// The colour a report row gives a day that is not a Sunday of its own.
-constexpr liturgical_color feast_color(feast_row row) noexcept {
-    switch (row) {
-    case ROW_ASH_WEDNESDAY:
-    case ROW_ADVENT_I:
-        return liturgical_color::violet;
-    case ROW_PALM_SUNDAY:
-    case ROW_GOOD_FRIDAY:
-    case ROW_PENTECOST:
-        return liturgical_color::red;
-    default:
-        return liturgical_color::white;
-    }
-}
-
 // The colour of the Sunday `day` of `season` and `week`, by its place.
 constexpr liturgical_color sunday_color(const season_bounds& at, liturgical_season season, int week,
                                         int day) noexcept {

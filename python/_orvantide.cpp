@@ -97,13 +97,15 @@ bool year_from(PyObject* args, int& year) {
     return true;
 }
 
+// The eighteen rows' names and keys, in report order: ((name, key) x 18).
 PyObject* feast_names(PyObject*, PyObject*) {
     PyObject* names = PyTuple_New(FEAST_COUNT);
     for (int row = 0; names != nullptr && row < FEAST_COUNT; ++row) {
-        const std::string_view name = FEAST_NAMES[static_cast<std::size_t>(row)];
-        PyObject* text =
-            PyUnicode_FromStringAndSize(name.data(), static_cast<Py_ssize_t>(name.size()));
-        if (text == nullptr || PyTuple_SetItem(names, row, text) != 0) {
+        const feast_record& record = FEAST_RECORDS[static_cast<std::size_t>(row)];
+        PyObject* pair =
+            Py_BuildValue("(s#s#)", record.name.data(), static_cast<Py_ssize_t>(record.name.size()),
+                          record.key.data(), static_cast<Py_ssize_t>(record.key.size()));
+        if (pair == nullptr || PyTuple_SetItem(names, row, pair) != 0) {
             Py_DECREF(names);
             return nullptr;
         }
@@ -258,7 +260,8 @@ PyObject* nothing(PyObject*, PyObject* args) {
 }
 
 PyMethodDef METHODS[] = {
-    {"feast_names", feast_names, METH_NOARGS, "The eighteen rows' names, in report order."},
+    {"feast_names", feast_names, METH_NOARGS,
+     "The eighteen rows' names and keys, in report order."},
     {"feasts", feasts, METH_VARARGS, "The computed year, as a tuple."},
     {"report", report, METH_VARARGS, "The dialogue's report of a year."},
     {"days", days, METH_VARARGS, "Days as orvantide-day --json writes them."},

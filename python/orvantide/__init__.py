@@ -29,17 +29,20 @@ from . import _orvantide
 __all__ = ["Celebration", "Feast", "FeastYear", "Letters", "LiturgicalDay", "calendar_file", "day_of",
            "days_of", "feasts_of", "report_text"]
 
-FEAST_NAMES: Tuple[str, ...] = _orvantide.feast_names()
+_ROWS: Tuple[Tuple[str, str], ...] = _orvantide.feast_names()
+FEAST_NAMES: Tuple[str, ...] = tuple(name for name, _ in _ROWS)
 
 
 @dataclasses.dataclass(frozen=True)
 class Feast:
     """One row of a year's report: a feast's name, as the report prints it,
-    and its month (1 to 12) and day."""
+    its month (1 to 12) and day, and its stable key ("easter_sunday",
+    "st_joseph"), which stays the same whatever its name becomes."""
 
     name: str
     month: int
     day: int
+    key: str
 
 
 @dataclasses.dataclass(frozen=True)
@@ -131,8 +134,8 @@ def _on_sunday(ascension: object) -> bool:
 def feasts_of(year: int) -> FeastYear:
     """The feasts of `year` (1 to 99999)."""
     given, rows, weekday, lettered, in_progress, advent_begins = _orvantide.feasts(_year(year))
-    return FeastYear(given, tuple(Feast(name, month, day)
-                                  for name, (month, day) in zip(FEAST_NAMES, rows)),
+    return FeastYear(given, tuple(Feast(name, month, day, key)
+                                  for (name, key), (month, day) in zip(_ROWS, rows)),
                      weekday, Letters(in_progress, advent_begins) if lettered else None)
 
 

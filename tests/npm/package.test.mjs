@@ -60,6 +60,12 @@ test("feastsOf gives the report's rows, letters and weekday, for every year", ()
         assert.equal(rendered, programReports[year - 1], `year ${year}`);
         assert.equal(rendered, referenceReports[year - 1], `year ${year} (reference)`);
     }
+    // Each row's key, as the calendar file's UIDs have it with hyphens.
+    assert.deepEqual(feastsOf(2027).feasts.map((feast) => feast.key), [
+        "epiphany_most_dioceses", "baptism_of_the_lord", "ash_wednesday", "st_joseph", "annunciation",
+        "palm_sunday", "holy_thursday", "good_friday", "easter_sunday",
+        "ascension_thursday_most_dioceses", "pentecost", "holy_trinity", "corpus_christi",
+        "sacred_heart", "immaculate_heart_of_mary", "advent_i", "immaculate_conception", "holy_family"]);
 });
 
 // The command's file for the same arguments, stamped with SOURCE_DATE_EPOCH.
@@ -301,7 +307,7 @@ test("require and import by the package's name give one instance, on this node",
     const required = spawnSync(process.execPath, [join(consumer, "consumer.cjs")], { encoding: "utf8" });
     assert.equal(required.status, 0, required.stderr);
     assert.deepEqual(JSON.parse(required.stdout),
-                     [{ name: "Easter Sunday", month: 3, day: 23 }, "rose"]);
+                     [{ name: "Easter Sunday", month: 3, day: 23, key: "easter_sunday" }, "rose"]);
     const require = createRequire(join(consumer, "consumer.cjs"));
     const imported = await import(pathToFileURL(join(consumer, "node_modules", "orvantide", "index.mjs")).href);
     const byName = await import(join(consumer, "node_modules", "orvantide", "index.mjs"));

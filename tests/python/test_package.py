@@ -66,7 +66,17 @@ def test_the_dialogues_report_byte_for_byte():
     prompt = "Enter the year you want (0 to exit): "
     assert program.split(prompt)[1:4] == [orvantide.report_text(year)
                                            for year in (2008, 1582, 99999)]
-    assert orvantide.feasts_of(2008).feasts[8] == orvantide.Feast("Easter Sunday", 3, 23)
+    assert orvantide.feasts_of(2008).feasts[8] == orvantide.Feast("Easter Sunday", 3, 23,
+                                                                   "easter_sunday")
+    assert [feast.key for feast in orvantide.feasts_of(2027).feasts] == ROW_KEYS
+
+
+# The rows' keys, as the calendar file's UIDs have them with hyphens.
+ROW_KEYS = [
+    "epiphany_most_dioceses", "baptism_of_the_lord", "ash_wednesday", "st_joseph", "annunciation",
+    "palm_sunday", "holy_thursday", "good_friday", "easter_sunday",
+    "ascension_thursday_most_dioceses", "pentecost", "holy_trinity", "corpus_christi",
+    "sacred_heart", "immaculate_heart_of_mary", "advent_i", "immaculate_conception", "holy_family"]
 
 
 def command(program, arguments, epoch="1234567890"):

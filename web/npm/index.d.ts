@@ -6,6 +6,11 @@ export interface Feast {
     month: number;
     /** The day of the month, 1 to 31. */
     day: number;
+    /**
+     * The row's stable key, such as "easter_sunday" or "st_joseph": the same
+     * whatever its name becomes, and what the calendar file's UIDs are made of.
+     */
+    key: string;
 }
 
 /** The letters of the Sunday reading cycle, as the report gives them from 1968 on. */

@@ -18,14 +18,15 @@ const text = (at, size) => decoder.decode(memory().subarray(at, at + size));
 
 // The facts, as the module's code has them.
 const FEAST_COUNT = wasm.feast_count();
-const FEAST_NAMES = Object.freeze(Array.from({ length: FEAST_COUNT },
-                                             (_, row) => text(wasm.feast_name(row), wasm.feast_name_size(row))));
+const listed = (count, at, size) => Array.from({ length: count }, (_, i) => text(at(i), size(i)));
+const FEAST_NAMES = Object.freeze(listed(FEAST_COUNT, wasm.feast_name, wasm.feast_name_size));
+const FEAST_KEYS = Object.freeze(listed(FEAST_COUNT, wasm.feast_key, wasm.feast_key_size));
+const FEASTS_SIZE = wasm.feasts_size();
 const FIRST_YEAR = wasm.first_year();
 const LAST_YEAR = wasm.last_year();
 const LAST_TIME_STAMP = wasm.last_time_stamp();
 const FIRST_CALENDAR_YEAR = wasm.first_calendar_year();
 const LAST_CALENDAR_YEAR = wasm.last_calendar_year();
-const listed = (count, at, size) => Array.from({ length: count }, (_, i) => text(at(i), size(i)));
 // What a calendar file's request can find wrong, by number, and the words
 // of --celebrations, by level.
 const PROBLEMS = listed(wasm.request_problem_count(), wasm.request_problem_name,
@@ -87,9 +88,9 @@ export function feastsOf(year) {
     const at = wasm.feasts_of(year) / 4;
     // The year, each row's month and day, the weekday of Christmas, whether
     // the letters show, and the two letters.
-    const numbers = new Int32Array(wasm.memory.buffer).subarray(at, at + 1 + 2 * FEAST_COUNT + 4);
+    const numbers = new Int32Array(wasm.memory.buffer).subarray(at, at + FEASTS_SIZE);
     const feasts = FEAST_NAMES.map((name, row) => ({
-        name, month: numbers[1 + 2 * row], day: numbers[2 + 2 * row] }));
+        name, month: numbers[1 + 2 * row], day: numbers[2 + 2 * row], key: FEAST_KEYS[row] }));
     const [christmasWeekday, hasLetters, inProgress, adventBegins] =
         numbers.subarray(1 + 2 * FEAST_COUNT);
     return {

@@ -86,6 +86,16 @@ extern "C" __attribute__((export_name("feast_name"))) const char* feast_name(int
 extern "C" __attribute__((export_name("feast_name_size"))) int feast_name_size(int row) {
     return static_cast<int>(FEAST_NAMES[static_cast<std::size_t>(row)].size());
 }
+extern "C" __attribute__((export_name("feast_key"))) const char* feast_key(int row) {
+    return FEAST_RECORDS[static_cast<std::size_t>(row)].key.data();
+}
+extern "C" __attribute__((export_name("feast_key_size"))) int feast_key_size(int row) {
+    return static_cast<int>(FEAST_RECORDS[static_cast<std::size_t>(row)].key.size());
+}
+// How many numbers feasts_of gives.
+extern "C" __attribute__((export_name("feasts_size"))) int feasts_size() {
+    return FEASTS_SIZE;
+}
 extern "C" __attribute__((export_name("first_year"))) int first_year() {
     return FIRST_FEAST_YEAR;
 }
