@@ -1,11 +1,15 @@
 #!/usr/bin/python3
 """What a call into the Python package costs: orvantide.feasts_of over
 every year 1..99999 beside an empty call into the same extension over the
-same years, and the extension's own feasts call (no dataclasses), measured
-in one run, best of five. Run with a Python that has the wheel installed:
+same years, and the extension's own feasts call (no dataclasses); and
+orvantide.days_of over a century beside orvantide-day --json writing the
+same days to /dev/null, measured in one run, best of five. Run with a Python
+that has the wheel installed, from the project's folder:
 
     build/python-venv/bin/python bench/python_calls.py
 """
+import pathlib
+import subprocess
 import time
 
 import orvantide
@@ -24,6 +28,19 @@ def best(function):
     return min(times)
 
 
+CENTURY = range(2000, 2100)
+DAY_PROGRAM = pathlib.Path(__file__).resolve().parent.parent / "build" / "orvantide-day"
+
+
+def best_of_century(function):
+    times = []
+    for _ in range(5):
+        start = time.perf_counter()
+        function()
+        times.append(time.perf_counter() - start)
+    return min(times) / len(CENTURY)
+
+
 def main():
     empty = best(_orvantide.nothing)
     raw = best(_orvantide.feasts)
@@ -33,6 +50,12 @@ def main():
           f"{raw / empty:.1f} x the empty call")
     print(f"orvantide.feasts_of:           {full * 1e9 / len(YEARS):7.0f} ns a year, "
           f"{full / empty:.1f} x the empty call")
+    native = best_of_century(lambda: subprocess.run(
+        [DAY_PROGRAM, "--json", *map(str, CENTURY)], stdout=subprocess.DEVNULL, check=True))
+    days = best_of_century(lambda: all(orvantide.days_of(year) for year in CENTURY))
+    print(f"orvantide-day --json:          {native * 1e6:7.0f} us a year")
+    print(f"orvantide.days_of:             {days * 1e6:7.0f} us a year, "
+          f"{days / native:.1f} x orvantide-day --json")
 
 
 if __name__ == "__main__":

@@ -147,8 +147,66 @@ PyObject* report(PyObject*, PyObject* args) {
                    [year](io::text_output& out) { print_feast_report(feasts_of(year), out); });
 }
 
-// The days as orvantide-day --json writes them: all of `year` when `month`
-// is 0, else the one date.
+// A text as a str, or None when it is empty.
+PyObject* text_or_none(std::string_view text) {
+    if (text.empty()) {
+        Py_RETURN_NONE;
+    }
+    return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
+}
+
+// (key, title, rank, color) of a celebration, its names those of the JSON.
+PyObject* celebration_value(const celebration& celebrated) {
+    return Py_BuildValue("(NNNN)", text_or_none(celebrated.key.view()),
+                         text_or_none(celebrated.title.view()),
+                         text_or_none(day_text::rank_key(celebrated.rank)),
+                         text_or_none(day_text::color_key(celebrated.color)));
+}
+
+// One day as the values of LiturgicalDay's fields, in its order, named as
+// orvantide-day --json names them.
+PyObject* day_value(const liturgical_day& day) {
+    char date[16];
+    const char* const date_end = day_text::put_date(date, day.date);
+    PyObject* feasts = PyTuple_New(day.feast_count);
+    for (int i = 0; feasts != nullptr && i < day.feast_count; ++i) {
+        PyObject* name = text_or_none(day.feasts[static_cast<std::size_t>(i)]);
+        if (name == nullptr || PyTuple_SetItem(feasts, i, name) != 0) {
+            Py_CLEAR(feasts);
+        }
+    }
+    PyObject* offered = PyTuple_New(day.optional_count);
+    for (int i = 0; offered != nullptr && i < day.optional_count; ++i) {
+        PyObject* value = celebration_value(day.optional[static_cast<std::size_t>(i)]);
+        if (value == nullptr || PyTuple_SetItem(offered, i, value) != 0) {
+            Py_CLEAR(offered);
+        }
+    }
+    const bool celebrated = day.obligation != day_obligation::not_computed;
+    PyObject* kept = celebrated ? celebration_value(day.celebration) : Py_NewRef(Py_None);
+    PyObject* obligation = !celebrated ? Py_NewRef(Py_None)
+                           : day.obligation == day_obligation::yes ? Py_NewRef(Py_True)
+                                                                   : Py_NewRef(Py_False);
+    if (feasts == nullptr || offered == nullptr || kept == nullptr) {
+        Py_XDECREF(feasts);
+        Py_XDECREF(offered);
+        Py_XDECREF(kept);
+        Py_DECREF(obligation);
+        return nullptr;
+    }
+    PyObject* week = day.week == NO_WEEK ? Py_NewRef(Py_None) : PyLong_FromLong(day.week);
+    return Py_BuildValue(
+        "(s#NNNNNNNNNNN)", date, static_cast<Py_ssize_t>(date_end - date),
+        text_or_none(WEEKDAY_NAMES[static_cast<std::size_t>(day.weekday)]),
+        text_or_none(day_text::season_key(day.season)), week, text_or_none(day.sunday),
+        text_or_none(day_text::color_key(day.color)),
+        text_or_none({&day.sunday_cycle, day.sunday_cycle != '\0' ? 1U : 0U}),
+        text_or_none(day_text::WEEKDAY_CYCLE_NAMES[static_cast<std::size_t>(day.weekday_cycle)]),
+        feasts, kept, offered, obligation);
+}
+
+// The days, each as day_value gives it: all of `year` when `month` is 0,
+// else the one date.
 PyObject* days(PyObject*, PyObject* args) {
     int year = 0;
     int month = 0;
@@ -167,17 +225,23 @@ PyObject* days(PyObject*, PyObject* args) {
         return nullptr;
     }
     const ascension_day ascension = sunday != 0 ? ascension_day::sunday : ascension_day::thursday;
-    return text_of(day_text::MAX_DAY_SIZE, [&](io::text_output& out) {
-        const feast_year computed = feasts_of(year);
-        if (month != 0) {
-            day_text::put_day_json(out, day_of(computed, month, day, ascension));
-        } else {
-            for_each_civil_date(year, [&](int m, int d) {
-                day_text::put_day_json(out, day_of(computed, m, d, ascension));
-                return true;
-            });
+    const feast_year computed = feasts_of(year);
+    PyObject* list = PyList_New(0);
+    const auto add = [&](int m, int d) {
+        PyObject* value = day_value(day_of(computed, m, d, ascension));
+        const bool added = value != nullptr && PyList_Append(list, value) == 0;
+        Py_XDECREF(value);
+        if (!added) {
+            Py_CLEAR(list);
         }
-    });
+        return added;
+    };
+    if (list != nullptr && month != 0) {
+        add(month, day);
+    } else if (list != nullptr) {
+        for_each_civil_date(year, add);
+    }
+    return list;
 }
 
 // A calendar file asked for by values: a tuple of (first, last) years, the
@@ -264,7 +328,7 @@ PyMethodDef METHODS[] = {
      "The eighteen rows' names and keys, in report order."},
     {"feasts", feasts, METH_VARARGS, "The computed year, as a tuple."},
     {"report", report, METH_VARARGS, "The dialogue's report of a year."},
-    {"days", days, METH_VARARGS, "Days as orvantide-day --json writes them."},
+    {"days", days, METH_VARARGS, "Days as the values of LiturgicalDay's fields."},
     {"calendar", calendar, METH_VARARGS,
      "A calendar file by values: (problem, value, index, file)."},
     {"nothing", nothing, METH_VARARGS, "Nothing, for the cost of a call."},

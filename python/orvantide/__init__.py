@@ -19,7 +19,6 @@ date out of range ValueError.
 from __future__ import annotations
 
 import dataclasses
-import json
 import re
 import time
 from typing import Literal, Optional, Sequence, Tuple, Union
@@ -146,16 +145,11 @@ def report_text(year: int) -> str:
 
 
 def _days(year: int, month: int, day: int, ascension: object) -> Tuple[LiturgicalDay, ...]:
-    text = _orvantide.days(year, month, day, _on_sunday(ascension))
-    days = []
-    for line in text.splitlines():
-        fields = json.loads(line)
-        fields["feasts"] = tuple(fields["feasts"])
-        if fields["celebration"] is not None:
-            fields["celebration"] = Celebration(**fields["celebration"])
-        fields["optional"] = tuple(Celebration(**offered) for offered in fields["optional"])
-        days.append(LiturgicalDay(**fields))
-    return tuple(days)
+    return tuple(
+        LiturgicalDay(*fields, None if kept is None else Celebration(*kept),
+                      tuple(Celebration(*each) for each in offered), obligation)
+        for *fields, kept, offered, obligation in _orvantide.days(year, month, day,
+                                                                   _on_sunday(ascension)))
 
 
 def day_of(year: int, month: int, day: int, *,
