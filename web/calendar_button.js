@@ -40,10 +40,12 @@ save.addEventListener("click", () => {
                             `${yearList(left)}.`;
         return;
     }
-    const file = model.calendar(kept, { ascension: ascension.value, sundays: withSundays.checked,
-                                        celebrations: withCelebrations.value });
-    if (file === null) {
-        statusLine.textContent = "Nothing saved: the calendar file could not be held in memory.";
+    let file;
+    try {
+        file = model.calendarFile(kept, { ascension: ascension.value, sundays: withSundays.checked,
+                                          celebrations: withCelebrations.value || undefined });
+    } catch (error) {
+        statusLine.textContent = `Nothing saved: ${error.message}.`;
         return;
     }
     download([file], "text/calendar", FILE_NAME);

@@ -223,6 +223,6 @@ if (typeof WebAssembly !== "object" || typeof DecompressionStream !== "function"
     });
     unpacked(FEASTS_MODULE).then((bytes) => WebAssembly.instantiate(bytes, {})).then(({ instance }) => {
         instance.exports._initialize();
-        modelReady(modelOf(instance.exports));
+        modelReady(orvantideFace(instance.exports));
     });
 }

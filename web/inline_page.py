@@ -39,6 +39,16 @@ SCRIPTS = re.compile(r'(?:<script src="[^"/]+"></script>\n)+')
 SCRIPT_NAME = re.compile(r'<script src="([^"/]+)"></script>')
 
 
+# A line of a script that is a comment alone: the sources are for a
+# maintainer to read, the page for a browser to load.
+COMMENT_LINE = re.compile(r"^[ \t]*//[^\n]*\n", re.M)
+
+
+def without_comment_lines(script):
+    """The script without its lines that hold only a comment."""
+    return COMMENT_LINE.sub("", script)
+
+
 def with_files_inlined(page, folder):
     """The page with its style sheet and scripts in it: the scripts one block
     in their order, in strict mode, with the site's script at the end."""
@@ -47,7 +57,7 @@ def with_files_inlined(page, folder):
     def scripts(found):
         names = SCRIPT_NAME.findall(found[0])
         return ('<script>\n"use strict";\n' +
-                "".join((folder / name).read_text() for name in names) +
+                "".join(without_comment_lines((folder / name).read_text()) for name in names) +
                 WORKER + "\n</script>\n")
     return SCRIPTS.sub(scripts, page, count=1)
 

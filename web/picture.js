@@ -20,54 +20,10 @@ const element = (name, className, text) => {
     return made;
 };
 
-// The model, through the module's exports (set once it is compiled).
+// The model, through the library's face on the module (feasts_face.js),
+// set once the module is compiled.
 let model = null;
-function modelOf(exports) {
-    const bytes = () => new Uint8Array(exports.memory.buffer);
-    const text = (at, size) => decoder.decode(bytes().subarray(at, at + size));
-    const names = (table, count) => Array.from({ length: count },
-                                               (_, i) => text(exports.name_text(table, i), exports.name_size(table, i)));
-    const seasonKeys = names(1, 6);
-    return {
-        seasons: Object.fromEntries(seasonKeys.map((key, i) => [key, names(0, 6)[i]])),
-        colours: names(2, 6).filter((name) => name !== ""),
-        // Every day of `year`, as orvantide-day --json has it.
-        days(year) {
-            const size = exports.write_days(year, 0, 0, ascension.value === "sunday" ? 1 : 0);
-            return text(exports.days_text(), size).trimEnd().split("\n").map((line) => JSON.parse(line));
-        },
-        // The day as orvantide-day tells it, a line for each of its facts.
-        told(year, month, day) {
-            const size = exports.write_day_text(year, month, day, ascension.value === "sunday" ? 1 : 0);
-            return text(exports.days_text(), size).trimEnd();
-        },
-        // The years the dialogue answers for a typed line.
-        answers(line) {
-            const typed = encoder.encode(line).subarray(0, exports.line_room());
-            bytes().set(typed, exports.line_space());
-            const count = Math.min(exports.answer_years(typed.length), exports.most_answered());
-            return [...new Int32Array(exports.memory.buffer, exports.answered(), count)];
-        },
-        first: exports.first_year(),
-        last: exports.last_year(),
-        calendarYears: { first: exports.first_calendar_year(), last: exports.last_calendar_year() },
-        // The calendar file of `years` (each within calendarYears), stamped
-        // with the clock, as orvantide-ics writes it for the same request.
-        calendar(years, { ascension: day, sundays, celebrations }) {
-            const now = Math.floor(Date.now() / 1000);
-            exports.calendar_clear();
-            for (const year of years) exports.calendar_add_years(year, year);
-            const level = Array.from({ length: exports.celebrations_word_count() },
-                                     (_, i) => text(exports.celebrations_word(i), exports.celebrations_word_size(i)))
-                .indexOf(celebrations);
-            const problem = exports.calendar_write(now, day === "sunday" ? 1 : 0, sundays ? 1 : 0,
-                                                   Math.max(level, 0));
-            return problem === 0
-                ? bytes().slice(exports.calendar_text(), exports.calendar_text() + exports.calendar_size())
-                : null;
-        },
-    };
-}
+const chosenAscension = () => ({ ascension: ascension.value });
 
 // The grid is made once, a row of a name and 31 days for each month; each
 // answer only recolours it, which keeps an answer within its frame.
@@ -116,7 +72,7 @@ function tellMonth(month) {
 // The day is told below the grid, and its cell named by the same words
 // once it has the focus (a name for all 366 would cost each answer dearly).
 function tellDay(month, day) {
-    const text = model.told(shownYear, month, day);
+    const text = model.told(shownYear, month, day, chosenAscension());
     told.textContent = text;
     cells[month - 1][day - 1].ariaLabel = text.replaceAll("\n", ", ");
 }
@@ -168,7 +124,7 @@ function moveFocus(event) {
 function drawYear(year) {
     if (cells.length === 0) makeGrid();
     shownYear = year;
-    const days = model.days(year);
+    const days = model.daysOf(year, chosenAscension());
     const byDate = new Map(days.map((day) => [day.date.slice(-5), day]));
     const spans = Object.fromEntries(Object.keys(model.seasons).map((season) => [season, []]));
     daysOfMonths = [];
@@ -254,7 +210,7 @@ function answered(line) {
         picture.dataset.drawing = "true";
         return;
     }
-    const years = model.answers(line).filter((year) => year >= model.first && year <= model.last);
+    const years = model.answers(line).filter((year) => year >= model.firstYear && year <= model.lastYear);
     for (const year of years) answeredYears.add(year);
     if (years.length === 0) {
         if (drawing === 0) delete picture.dataset.drawing;

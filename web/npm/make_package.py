@@ -74,7 +74,10 @@ def main():
     }
     (output / "package.json").write_text(json.dumps(package, indent=2) + "\n")
     module = base64.b64encode(pathlib.Path(options.module).read_bytes()).decode("ascii")
-    script = (sources / "index.js").read_text().replace("@ORVANTIDE_MODULE_BASE64@", module)
+    # The face the page shares, beside the package's sources.
+    face = (sources.parent / "feasts_face.js").read_text()
+    script = ((sources / "index.js").read_text().replace("@ORVANTIDE_MODULE_BASE64@", module)
+              .replace("// @ORVANTIDE_FACE@\n", face))
     (output / "index.js").write_text(script)
     # The same functions as CommonJS, and the wrapper that imports them.
     names = re.findall(r"^export function (\w+)", script, re.M)

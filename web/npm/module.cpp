@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 namespace {
 
@@ -228,28 +229,170 @@ extern "C" __attribute__((export_name("celebrations_word_count"))) int celebrati
     return static_cast<int>(calendar_file::CELEBRATIONS_WORDS.size());
 }
 
-// The days of a year as the JSON lines orvantide-day --json writes, so that
-// JavaScript reads the command's own fields: the whole of `year` when
-// `month` is 0, else the one date (which is_feast_date must allow). Returns
-// the size of the text at days_text().
+// The days of a year as values: for each, DAY_NUMBERS numbers at
+// day_numbers(), laid out as DAY_LAYOUT names them, and its texts in one
+// UTF-8 text at days_text(), each named by the numbers as where it starts
+// and how long it is in UTF-16 units (a JavaScript string's), so that the
+// text is decoded once for all the days. The whole of `year` when `month` is
+// 0, else the one date (which is_feast_date must allow); returns how many
+// days, with the text's size at days_text_size().
+namespace day_values {
+
+// Each number's place in a day's, with its name, which the JavaScript face
+// reads them by. A text is two numbers: its start, and its length (-1 for
+// none).
+struct field {
+    const char* name;
+    int at;
+};
+constexpr int MOST_OFFERED = MOST_OPTIONAL_CELEBRATIONS;
+constexpr int CELEBRATION_NUMBERS = 6; // key and title (two each), rank, colour
+enum : int {
+    DATE = 0,         // text
+    WEEKDAY = 2,      // 0 = Sunday
+    SEASON = 3,       // liturgical_season
+    WEEK = 4,         // or -1
+    SUNDAY = 5,       // text
+    COLOR = 7,        // liturgical_color
+    SUNDAY_CYCLE = 8, // the letter's code, or 0
+    WEEKDAY_CYCLE = 9,
+    OBLIGATION = 10, // -1 before 1970, 0 no, 1 yes
+    FEAST_COUNT_AT = 11,
+    FEASTS = 12, // MOST_FEASTS_A_DAY texts
+    CELEBRATION = FEASTS + 2 * MOST_FEASTS_A_DAY,
+    OFFERED_COUNT = CELEBRATION + CELEBRATION_NUMBERS,
+    OFFERED = OFFERED_COUNT + 1,
+    DAY_NUMBERS = OFFERED + CELEBRATION_NUMBERS * MOST_OFFERED,
+};
+constexpr std::array<field, 19> DAY_LAYOUT{{
+    {"date", DATE},
+    {"weekday", WEEKDAY},
+    {"season", SEASON},
+    {"week", WEEK},
+    {"sunday", SUNDAY},
+    {"color", COLOR},
+    {"sundayCycle", SUNDAY_CYCLE},
+    {"weekdayCycle", WEEKDAY_CYCLE},
+    {"obligation", OBLIGATION},
+    {"feastCount", FEAST_COUNT_AT},
+    {"feasts", FEASTS},
+    {"celebration", CELEBRATION},
+    {"offeredCount", OFFERED_COUNT},
+    {"offered", OFFERED},
+    // Within a celebration's numbers.
+    {"celebrationSize", CELEBRATION_NUMBERS},
+    {"key", 0},
+    {"title", 2},
+    {"rank", 4},
+    {"celebrationColor", 5},
+}};
+
+std::array<int, 367 * DAY_NUMBERS> numbers;
+
+// The text and its length so far, in UTF-16 units.
+struct texts {
+    char* at;
+    int units;
+};
+
+// Appends `text`, and its start and length at `place`.
+void put_text(texts& into, int* place, std::string_view text) noexcept {
+    place[0] = into.units;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        // A UTF-16 unit for each sequence's first byte, two for a four-byte one.
+        into.units += (byte & 0xC0U) != 0x80U ? (byte >= 0xF0U ? 2 : 1) : 0;
+        *into.at++ = c;
+    }
+    place[1] = into.units - place[0];
+}
+
+void put_celebration(texts& into, int* place, const celebration& celebrated) noexcept {
+    put_text(into, place, celebrated.key.view());
+    put_text(into, place + 2, celebrated.title.view());
+    place[4] = static_cast<int>(celebrated.rank);
+    place[5] = static_cast<int>(celebrated.color);
+}
+
+void put_day(texts& into, int* place, const liturgical_day& day) noexcept {
+    char date[16];
+    put_text(into, place + DATE,
+             {date, static_cast<std::size_t>(day_text::put_date(date, day.date) - date)});
+    place[WEEKDAY] = day.weekday;
+    place[SEASON] = static_cast<int>(day.season);
+    place[WEEK] = day.week;
+    if (day.sunday.empty()) {
+        place[SUNDAY] = place[SUNDAY + 1] = -1;
+    } else {
+        put_text(into, place + SUNDAY, day.sunday);
+    }
+    place[COLOR] = static_cast<int>(day.color);
+    place[SUNDAY_CYCLE] = day.sunday_cycle;
+    place[WEEKDAY_CYCLE] = day.weekday_cycle;
+    place[OBLIGATION] = day.obligation == day_obligation::not_computed ? -1
+                        : day.obligation == day_obligation::yes        ? 1
+                                                                       : 0;
+    place[FEAST_COUNT_AT] = day.feast_count;
+    for (int i = 0; i < day.feast_count; ++i) {
+        put_text(into, place + FEASTS + 2 * i, day.feasts[static_cast<std::size_t>(i)]);
+    }
+    if (day.obligation != day_obligation::not_computed) {
+        put_celebration(into, place + CELEBRATION, day.celebration);
+    }
+    place[OFFERED_COUNT] = day.optional_count;
+    for (int i = 0; i < day.optional_count; ++i) {
+        put_celebration(into, place + OFFERED + CELEBRATION_NUMBERS * i,
+                        day.optional[static_cast<std::size_t>(i)]);
+    }
+}
+
+int text_size = 0;
+
+} // namespace day_values
+
 extern "C" __attribute__((export_name("write_days"))) int write_days(int year, int month, int day,
                                                                      int ascension_sunday) {
-    io::text_output out = io::text_output_on(
-        io::sink_of<days_buffer, kept_in_place, nothing_to_close>(days_result, "the days", false),
-        days_result.data(), static_cast<std::ptrdiff_t>(days_result.size()));
+    using namespace day_values;
     const feast_year computed = feasts_of(year);
     const ascension_day ascension =
         ascension_sunday != 0 ? ascension_day::sunday : ascension_day::thursday;
+    texts into{days_result.data(), 0};
+    int count = 0;
+    const auto put = [&](int m, int d) {
+        put_day(into, numbers.data() + count++ * DAY_NUMBERS, day_of(computed, m, d, ascension));
+        return true;
+    };
     if (month != 0) {
-        day_text::put_day_json(out, day_of(computed, month, day, ascension));
+        put(month, day);
     } else {
-        for_each_civil_date(year, [&](int m, int d) {
-            day_text::put_day_json(out, day_of(computed, m, d, ascension));
-            return true;
-        });
+        for_each_civil_date(year, put);
     }
-    return static_cast<int>(out.used);
+    text_size = static_cast<int>(into.at - days_result.data());
+    return count;
 }
+extern "C" __attribute__((export_name("day_numbers"))) const int* day_numbers() {
+    return day_values::numbers.data();
+}
+extern "C" __attribute__((export_name("days_text_size"))) int days_text_size() {
+    return day_values::text_size;
+}
+extern "C" __attribute__((export_name("day_number_count"))) int day_number_count() {
+    return day_values::DAY_NUMBERS;
+}
+extern "C" __attribute__((export_name("day_layout_count"))) int day_layout_count() {
+    return static_cast<int>(day_values::DAY_LAYOUT.size());
+}
+extern "C" __attribute__((export_name("day_layout_name"))) const char* day_layout_name(int field) {
+    return day_values::DAY_LAYOUT[static_cast<std::size_t>(field)].name;
+}
+extern "C" __attribute__((export_name("day_layout_name_size"))) int day_layout_name_size(int field) {
+    return static_cast<int>(
+        std::string_view{day_values::DAY_LAYOUT[static_cast<std::size_t>(field)].name}.size());
+}
+extern "C" __attribute__((export_name("day_layout_at"))) int day_layout_at(int field) {
+    return day_values::DAY_LAYOUT[static_cast<std::size_t>(field)].at;
+}
+
 // The day as orvantide-day writes it for a person, with the notes it needs
 // before it, at days_text(); returns
 // its size. Precondition: is_civil_date(year, month, day).
@@ -268,14 +411,21 @@ write_day_text(int year, int month, int day, int ascension_sunday) {
 
 // The names of the seasons (table 0, as a person reads them; 1, as the JSON
 // has them) and of the colours (2), by their number.
-constexpr std::array<const std::array<std::string_view, 6>*, 3> NAME_TABLES{
-    &day_text::SEASON_NAMES, &day_text::SEASON_KEYS, &day_text::COLOR_KEYS};
+// The names a day's numbers stand for: table 0, the seasons as a person
+// reads them; 1, as the JSON has them; 2, the colours; 3, the ranks; 4, the
+// weekdays; 5, the weekday cycles; by their number, name_count(table) of them.
+constexpr std::array<std::span<const std::string_view>, 6> NAME_TABLES{
+    day_text::SEASON_NAMES, day_text::SEASON_KEYS, day_text::COLOR_KEYS,
+    day_text::RANK_KEYS,    WEEKDAY_NAMES,         day_text::WEEKDAY_CYCLE_NAMES};
+extern "C" __attribute__((export_name("name_count"))) int name_count(int table) {
+    return static_cast<int>(NAME_TABLES[static_cast<std::size_t>(table)].size());
+}
 extern "C" __attribute__((export_name("name_text"))) const char* name_text(int table, int index) {
-    return (*NAME_TABLES[static_cast<std::size_t>(table)])[static_cast<std::size_t>(index)].data();
+    return NAME_TABLES[static_cast<std::size_t>(table)][static_cast<std::size_t>(index)].data();
 }
 extern "C" __attribute__((export_name("name_size"))) int name_size(int table, int index) {
     return static_cast<int>(
-        (*NAME_TABLES[static_cast<std::size_t>(table)])[static_cast<std::size_t>(index)].size());
+        NAME_TABLES[static_cast<std::size_t>(table)][static_cast<std::size_t>(index)].size());
 }
 
 // Where JavaScript writes a line typed to the dialogue, and how much room
