@@ -10,6 +10,7 @@ that has the wheel installed, from the project's folder:
 """
 import pathlib
 import subprocess
+import sys
 import time
 
 import orvantide
@@ -42,6 +43,13 @@ def best_of_century(function):
 
 
 def main():
+    if sys.argv[1:] == ["--days"]:
+        # For bench/run: the two figures of days_of alone, in us a year.
+        native = best_of_century(lambda: subprocess.run(
+            [DAY_PROGRAM, "--json", *map(str, CENTURY)], stdout=subprocess.DEVNULL, check=True))
+        days = best_of_century(lambda: all(orvantide.days_of(year) for year in CENTURY))
+        print(f"{days * 1e6:.0f} {native * 1e6:.0f}")
+        return
     empty = best(_orvantide.nothing)
     raw = best(_orvantide.feasts)
     full = best(orvantide.feasts_of)
