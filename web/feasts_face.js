@@ -38,7 +38,8 @@ function orvantideFace(wasm) {
         case "bigint": return "a bigint";
         case "boolean": return `a boolean (${value})`;
         case "undefined": return "undefined";
-        default: return Array.isArray(value) ? "an array" : `a ${typeof value}`;
+        case "object": return Array.isArray(value) ? "an array" : "an object";
+        default: return `a ${typeof value}`;
         }
     }
 
@@ -53,7 +54,7 @@ function orvantideFace(wasm) {
 
     // The options of `name`, an object whose keys are all among `known`.
     function optionsOf(options, name, known) {
-        if (options === undefined || options === null) return {};
+        if (options === undefined || options === null) return Object.create(null);
         if (typeof options !== "object" || Array.isArray(options)) {
             throw new TypeError(`the options of ${name} must be an object, not ${described(options)}`);
         }
@@ -64,7 +65,9 @@ function orvantideFace(wasm) {
                 throw new TypeError(`${name} has no option ${JSON.stringify(key)}: ${list}`);
             }
         }
-        return options;
+        // Its own keys only, in an object that inherits nothing: what an
+        // object inherits is no option of the call.
+        return Object.assign(Object.create(null), Object.fromEntries(Object.entries(options)));
     }
 
     // Whether the Ascension is on the Sunday, as `ascension` asks.
@@ -154,7 +157,9 @@ function orvantideFace(wasm) {
                 throw new TypeError(`the ${name} must be an integer number, not ${described(value)}`);
             }
         }
-        if (!wasm.civil_date(year, month, day)) {
+        // The module takes 32-bit numbers: a month or day past them would wrap
+        // round into a real date.
+        if (month < 1 || month > 12 || day < 1 || day > 31 || !wasm.civil_date(year, month, day)) {
             throw new RangeError(`${year}-${month}-${day} is not a day of the calendar`);
         }
         return days(year, month, day, ascensionSunday(optionsOf(options, "dayOf", DAY_OPTIONS).ascension))[0];

@@ -19,11 +19,15 @@ date out of range ValueError.
 from __future__ import annotations
 
 import dataclasses
+import importlib.metadata
+import operator
 import re
 import time
 from typing import Literal, Optional, Sequence, Tuple, Union
 
 from . import _orvantide
+
+__version__: str = importlib.metadata.version("orvantide")
 
 __all__ = ["Celebration", "Feast", "FeastYear", "Letters", "LiturgicalDay", "calendar_file", "day_of",
            "days_of", "feasts_of", "report_text"]
@@ -50,8 +54,8 @@ class Letters:
     progress, begun by the previous Advent I, and the one this year's
     Advent I begins ("A", "B" or "C")."""
 
-    in_progress: str
-    advent_begins: str
+    in_progress: Letter
+    advent_begins: Letter
 
 
 @dataclasses.dataclass(frozen=True)
@@ -65,6 +69,16 @@ class FeastYear:
     letters: Optional[Letters]
 
 
+# The values the model gives these fields, for type checkers (as index.d.ts
+# has them for TypeScript).
+Season = Literal["advent", "christmas", "ordinary", "lent", "triduum", "easter"]
+Color = Literal["violet", "white", "green", "red", "rose"]
+Weekday = Literal["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"]
+Rank = Literal["solemnity", "feast", "memorial", "optional_memorial", "commemoration", "sunday",
+               "weekday", "triduum"]
+Letter = Literal["A", "B", "C"]
+
+
 @dataclasses.dataclass(frozen=True)
 class Celebration:
     """A celebration of a day: key (stable, snake_case, such as
@@ -75,8 +89,8 @@ class Celebration:
 
     key: str
     title: str
-    rank: str
-    color: Optional[str]
+    rank: Rank
+    color: Optional[Color]
 
 
 @dataclasses.dataclass(frozen=True)
@@ -94,13 +108,13 @@ class LiturgicalDay:
     day of obligation in the United States; None before 1970)."""
 
     date: str
-    weekday: str
-    season: str
+    weekday: Weekday
+    season: Season
     week: Optional[int]
     sunday: Optional[str]
-    color: Optional[str]
-    sunday_cycle: Optional[str]
-    weekday_cycle: Optional[str]
+    color: Optional[Color]
+    sunday_cycle: Optional[Letter]
+    weekday_cycle: Optional[Literal["I", "II"]]
     feasts: Tuple[str, ...]
     celebration: Optional[Celebration]
     optional: Tuple[Celebration, ...]
@@ -108,10 +122,14 @@ class LiturgicalDay:
 
 
 def _integer(value: object, what: str) -> int:
-    # bool is an int to Python, and never a year.
-    if type(value) is not int:
-        raise TypeError(f"{what} must be an int, not {type(value).__name__}")
-    return value
+    # Whatever Python takes as an int (an IntEnum, numpy's integers: their
+    # __index__), but a bool, which is never a year.
+    if isinstance(value, bool):
+        raise TypeError(f"{what} must be an int, not bool")
+    try:
+        return operator.index(value)  # type: ignore[arg-type]
+    except TypeError:
+        raise TypeError(f"{what} must be an int, not {type(value).__name__}") from None
 
 
 def _year(year: object) -> int:
@@ -158,10 +176,11 @@ def day_of(year: int, month: int, day: int, *,
     the civil calendar (not 30 February, not 5..14 October 1582) of a year
     from 1 to 99999. With ascension="sunday" the Ascension is kept on the
     Sunday after its Thursday."""
-    _year(year)
-    _integer(month, "the month")
-    _integer(day, "the day")
-    if not 1 <= month <= 12:
+    year = _year(year)
+    month = _integer(month, "the month")
+    day = _integer(day, "the day")
+    # The extension takes C ints: a month or day past them is no day at all.
+    if not 1 <= month <= 12 or not 1 <= day <= 31:
         raise ValueError(f"{year}-{month}-{day} is not a day of the calendar")
     return _days(year, month, day, ascension)[0]
 

@@ -166,11 +166,35 @@ test("dayOf and daysOf refuse what is not a day with the package's errors", () =
         [() => dayOf(2027, 3, 7, { ascension: "friday" }), RangeError,
          'the ascension must be "thursday" or "sunday", not a string ("friday")'],
         [() => daysOf(2027, "sunday"), TypeError, 'the options of daysOf must be an object, not a string ("sunday")'],
+        // A month or day past 32 bits does not wrap round into a real date.
+        [() => dayOf(2027, 3, 2 ** 32 + 7), RangeError, "2027-3-4294967303 is not a day of the calendar"],
+        [() => dayOf(2028, 2 ** 32 + 2, 29), RangeError, "2028-4294967298-29 is not a day of the calendar"],
+        [() => dayOf(2027, 3, 7, []), TypeError, "the options of dayOf must be an object, not an array"],
     ]) {
         assert.throws(call, (error) => error instanceof kind && error.message === message,
                       call.toString());
     }
     assert.equal(daysOf(2027, null).length, 365);
+    // Every month's last day is one, December's too, and 1 January.
+    for (const [month, last] of [[1, 31], [2, 28], [11, 30], [12, 31]]) {
+        assert.equal(dayOf(2027, month, last).date, `2027-${String(month).padStart(2, "0")}-${last}`);
+    }
+    assert.equal(dayOf(2027, 1, 1).date, "2027-01-01");
+    assert.equal(feastsOf(1900).letters, null);
+    assert.deepEqual(feastsOf(1968).letters, { inProgress: "C", adventBegins: "A" });
+});
+
+test("only an options object's own keys count", () => {
+    const inherited = Object.create({ ascension: "sunday", sundays: true, celebrations: "feasts" });
+    assert.deepEqual(dayOf(2027, 5, 9, inherited), dayOf(2027, 5, 9));
+    assert.equal(calendarFile([2027], Object.assign(Object.create({ sundays: true }), { timestamp: 0 })),
+                 calendarFile([2027], { timestamp: 0 }));
+    Object.prototype.ascension = "sunday";
+    try {
+        assert.deepEqual(dayOf(2027, 5, 9).sunday, "Seventh Sunday of Easter");
+    } finally {
+        delete Object.prototype.ascension;
+    }
 });
 
 test("what a calendar file cannot hold is a RangeError in the package's own words", () => {
@@ -226,7 +250,7 @@ test("what no command's argument can hold is refused with the package's own erro
         [() => calendarFile([2027.5]), TypeError, "a year must be an integer number, not 2027.5"],
         [() => calendarFile([true]), TypeError, "a year must be a number or a string, not a boolean (true)"],
         [() => calendarFile([Object.create(null)]), TypeError,
-         "a year must be a number or a string, not a object"],
+         "a year must be a number or a string, not an object"],
         [() => calendarFile([longYear]), RangeError,
          '"222222222222222222222222…" is not a year from 1753 to 9999'],
         [() => calendarFile([2027], "sunday"), TypeError,
@@ -234,7 +258,7 @@ test("what no command's argument can hold is refused with the package's own erro
         [() => feastsOf("2024"), TypeError, 'the year must be an integer number, not a string ("2024")'],
         [() => feastsOf(true), TypeError, "the year must be an integer number, not a boolean (true)"],
         [() => feastsOf(2024n), TypeError, "the year must be an integer number, not a bigint"],
-        [() => feastsOf(Object.create(null)), TypeError, "the year must be an integer number, not a object"],
+        [() => feastsOf(Object.create(null)), TypeError, "the year must be an integer number, not an object"],
         [() => reportText([2024]), TypeError, "the year must be an integer number, not an array"],
     ]) {
         assert.throws(call, (error) => error instanceof kind && error.message === message,
@@ -260,6 +284,7 @@ test("arguments of the wrong type are a TypeError, years out of range a RangeErr
         [() => calendarFile([2027], { timestamp: 253402300800 }), RangeError],
         [() => calendarFile([2027], { timestamp: "0" }), TypeError],
         [() => calendarFile([2027], { sundays: "yes" }), TypeError],
+        [() => calendarFile([2027], { sundays: 1 }), TypeError],
     ]) {
         assert.throws(call, kind, call.toString());
     }

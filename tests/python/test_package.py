@@ -7,7 +7,9 @@ and metadata, and a typed consumer under mypy --strict.
     ORVANTIDE_SOURCE=. python -m pytest tests/python   (with the venv's python)
 """
 import base64
+import enum
 import hashlib
+import importlib.metadata
 import json
 import os
 import pathlib
@@ -173,6 +175,18 @@ def test_a_day_keeps_its_celebration():
     (lambda: orvantide.calendar_file([2027], timestamp=-1), ValueError,
      "the timestamp must be a whole number of seconds from 1970 to 9999, not -1"),
     (lambda: orvantide.calendar_file([2027], sundays=1), TypeError, "sundays must be a bool, not int"),
+    # A month or day past C's ints, and a bool where an int is asked.
+    (lambda: orvantide.day_of(2027, 3, 2**31), ValueError,
+     f"2027-3-{2**31} is not a day of the calendar"),
+    (lambda: orvantide.day_of(2027, 1, 32), ValueError, "2027-1-32 is not a day of the calendar"),
+    (lambda: orvantide.day_of(2027, True, 7), TypeError, "the month must be an int, not bool"),
+    (lambda: orvantide.feasts_of(2024.0), TypeError, "the year must be an int, not float"),
+    # The private module refuses what the package would, and never stops the process.
+    (lambda: orvantide._orvantide.feasts(0), ValueError, "0 is not a year from 1 to 99999"),
+    (lambda: orvantide._orvantide.days(100000, 0, 0, False), ValueError,
+     "100000 is not a year from 1 to 99999"),
+    (lambda: orvantide._orvantide.days(2027, 2, 30, False), ValueError,
+     "2027-2-30 is not a day of the calendar"),
 ])
 def test_errors(call, kind, message):
     with pytest.raises(kind) as raised:
@@ -252,3 +266,19 @@ def test_help_shows_the_docstrings():
 def test_calendar_file_takes_as_many_years_as_asked():
     assert orvantide.calendar_file([2027] * 5000, timestamp=0) == orvantide.calendar_file(
         [2027], timestamp=0)
+
+
+def test_ints_that_are_not_exactly_int_and_the_edges_of_the_stamp():
+    class Year(enum.IntEnum):
+        THIS = 2027
+
+    class Indexed:
+        def __index__(self):
+            return 2008
+
+    assert orvantide.feasts_of(Year.THIS).year == 2027
+    assert orvantide.day_of(Indexed(), 3, Year.THIS - 2025).celebration.key == "lent_4_sunday"
+    assert orvantide.calendar_file([2027], timestamp=0).count("DTSTAMP:19700101T000000Z") == 18
+    assert "DTSTAMP:99991231T235959Z" in orvantide.calendar_file([2027], timestamp=253402300799)
+    assert hash(orvantide.day_of(2025, 6, 28)) == hash(orvantide.day_of(2025, 6, 28))
+    assert orvantide.__version__ == importlib.metadata.version("orvantide")
