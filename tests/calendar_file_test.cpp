@@ -447,6 +447,31 @@ TEST(CalendarFile, AClockBefore1970IsRefusedForThisYear) {
                          "set SOURCE_DATE_EPOCH for today (see orvantide-day --help)\n"));
 }
 
+// The clock's own edges are times: 1970-01-01T00:00:00 and, but under WASI,
+// whose clock ends in 2554, 9999-12-31T23:59:59 tell today.
+TEST(CalendarFile, TheClocksEdgesAreToday) {
+    const std::string target = testing::target_platform();
+    if (target == "windows") {
+        GTEST_SKIP() << "a test of the Linux builds and of WASI";
+    }
+    const std::string library = ORVANTIDE_FAKETIME;
+    ASSERT_NE(library, "") << "libfaketime is missing: install the Debian package faketime";
+    std::vector<std::pair<std::string, std::string>> edges{{"@1970-01-01 00:00:00", "1970-01-01"}};
+    if (target != "wasi") {
+        edges.emplace_back("@9999-12-31 23:59:59", "9999-12-31");
+    }
+    for (const auto& [clock, date] : edges) {
+        const auto today =
+            run_program({.program = "orvantide-day",
+                         .arguments = {"--json"},
+                         .environment = {"SOURCE_DATE_EPOCH", "TZ=UTC", "LD_PRELOAD=" + library,
+                                         "FAKETIME=" + clock, "QEMU_UNSET_ENV=LD_PRELOAD",
+                                         "ASAN_OPTIONS=verify_asan_link_order=0"}});
+        EXPECT_EQ(today.exit_status, 0) << clock << ": " << today.errors;
+        EXPECT_TRUE(today.output.starts_with("{\"date\":\"" + date + "\"")) << clock;
+    }
+}
+
 // On the Sunday, only the Ascension's event differs: its date, three days
 // on, and its name; its UID and every other byte stay.
 TEST(CalendarFile, AscensionOnSundayMovesOnlyThatEvent) {

@@ -225,6 +225,13 @@ TEST(DayCommand, BadArgumentsAreRefusedInOneLine) {
         {{},
          "SOURCE_DATE_EPOCH 'x' is not a whole number of seconds from 1970 to 9999",
          "SOURCE_DATE_EPOCH=x"},
+        // One second past the end of 9999.
+        {{},
+         "SOURCE_DATE_EPOCH '253402300800' is not a whole number of seconds from 1970 to 9999",
+         "SOURCE_DATE_EPOCH=253402300800"},
+        // After "--" every word is a date, "--help" and a second "--" too.
+        {{"--", "--help"}, "'--help" + not_a_date},
+        {{"--", "--", "2027-03-07"}, "'--" + not_a_date},
     };
     for (const auto& [arguments, message, epoch] : cases) {
         const std::string what = ::testing::PrintToString(arguments) + " " + epoch;
@@ -238,11 +245,50 @@ TEST(DayCommand, BadArgumentsAreRefusedInOneLine) {
     }
 }
 
+// Today at the edges of SOURCE_DATE_EPOCH's range and of a day.
+TEST(DayCommand, TodayAtTheEdgesOfTheEpoch) {
+    for (const auto& [epoch, date] : {std::pair{"0", "1970-01-01"},
+                                      {"86399", "1970-01-01"},
+                                      {"86400", "1970-01-02"},
+                                      {"253402300799", "9999-12-31"}}) {
+        const auto result = run_day({"--json"}, {std::string("SOURCE_DATE_EPOCH=") + epoch});
+        EXPECT_EQ(result.exit_status, 0) << epoch;
+        EXPECT_TRUE(result.output.starts_with(std::string("{\"date\":\"") + date + "\""))
+            << epoch << ": " << result.output.substr(0, 40);
+    }
+}
+
+// A bad date among many leaves the output empty, however much the others
+// would have written first.
+TEST(DayCommand, ABadDateAfterManyYearsWritesNothing) {
+    std::vector<std::string> arguments;
+    for (int year = 2000; year <= 2060; ++year) {
+        arguments.push_back(std::to_string(year));
+    }
+    arguments.emplace_back("bad");
+    const auto result = run_day(arguments);
+    EXPECT_EQ(result.exit_status, 2);
+    EXPECT_EQ(result.output, "");
+}
+
+// Each reading cycle, A from Advent I of 2025 on.
+TEST(DayCommand, EveryYearOfReadingsIsTold) {
+    for (const auto& [date, readings] :
+         {std::pair{"2025-11-30", "Readings: Sunday Year A\n"},
+          {"2025-11-29", "Readings: Sunday Year C, weekday Year I\n"},
+          {"2026-11-29", "Readings: Sunday Year B\n"}}) {
+        const auto result = run_day({date});
+        EXPECT_NE(result.output.find(as_written(readings)), std::string::npos)
+            << date << ": " << result.output;
+    }
+}
+
 TEST(DayCommand, HelpAndVersion) {
     const auto help = run_day({"2027", "--help"});
     EXPECT_EQ(help.exit_status, 0);
     EXPECT_TRUE(help.output.starts_with("Usage: orvantide-day [OPTION]... [DATE|YEAR]..."))
         << help.output;
+    EXPECT_NE(help.output.find("Years run from 0001 to 99999"), std::string::npos) << help.output;
     const auto version = run_day({"--version"});
     EXPECT_EQ(version.exit_status, 0);
     EXPECT_EQ(version.output, as_written("orvantide-day " ORVANTIDE_VERSION "\n"));

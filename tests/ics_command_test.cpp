@@ -45,14 +45,14 @@ TEST(IcsInvocation, ArgumentsAfterTheNameEvenWithoutOne) {
     EXPECT_EQ(result.errors, "orvantide-ics: no year given (see orvantide-ics --help)\n");
 }
 
-// The version the PRODID and --version name, whole up to MAX_VERSION_SIZE
-// octets (a long pre-release's), cut there past it.
+// The version the PRODID and --version name, whole up to 64 octets (a long
+// pre-release's), as the manual page says, cut there past it.
 TEST(IcsInvocation, TheVersionWholeUpToItsLimitAndCutPastIt) {
-    for (const std::size_t size :
-         {MAX_VERSION_SIZE - 1, MAX_VERSION_SIZE, MAX_VERSION_SIZE + 1, 3 * MAX_VERSION_SIZE}) {
+    constexpr std::size_t DOCUMENTED = 64;
+    for (const std::size_t size : {DOCUMENTED - 1, DOCUMENTED, DOCUMENTED + 1, 3 * DOCUMENTED}) {
         std::string version = "1.1.0~rc1+";
         version.resize(size, 'x');
-        const std::string kept = version.substr(0, MAX_VERSION_SIZE);
+        const std::string kept = version.substr(0, DOCUMENTED);
         const auto file = run({"2027"}, 0, nullptr, version);
         ASSERT_EQ(file.status, 0) << size;
         const std::string product = "PRODID:-//Orvantide//orvantide-ics " + kept + "//EN";

@@ -1,9 +1,10 @@
 """Lighthouse, at the version packaging/prerequisites pins, on the site
-served on 127.0.0.1, in its mobile and its desktop runs: 100 in each
-category that applies to the page (performance, accessibility, best
-practices, SEO). Every audit passes here; the ones that only a host can
-pass (text compression; caching) are not scored, and the README tells
-hosts what to set."""
+served on 127.0.0.1, in its mobile and its desktop runs: 100 in
+accessibility, best practices and SEO. Performance is a timing, which a
+loaded machine lowers: bench/run measures it (bench/lighthouse_performance.py).
+Every audit passes here; the ones that only a host can pass (text
+compression; caching) are not scored, and the README tells hosts what to
+set."""
 import json
 import os
 import pathlib
@@ -13,7 +14,7 @@ import subprocess
 import pytest
 from conftest import fail_setup, find_browser, serving
 
-CATEGORIES = ["performance", "accessibility", "best-practices", "seo"]
+CATEGORIES = ["accessibility", "best-practices", "seo"]
 
 
 @pytest.fixture(scope="module")
