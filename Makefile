@@ -1,6 +1,7 @@
 # Short names for the builds of CMakePresets.json, where every build
 # configuration is written; `make help` lists them. `make run` builds when
-# needed and starts the program, `make test` builds and runs every test.
+# needed and starts the program, `make test` builds the native programs and
+# runs their tests; the other builds have test targets of their own.
 # Each target first checks what its purpose needs (packaging/prerequisites)
 # and installs what is missing; ORVANTIDE_NO_INSTALL=1 only checks. Every
 # path may contain blanks.
@@ -41,7 +42,7 @@ help:
 	@echo
 	@echo "make all              the same as make build"
 	@echo "make run              build when needed and start the program"
-	@echo "make test             build, then run every test"
+	@echo "make test             build, then run the native build's tests (test-* for the others)"
 	@echo "make build            build the programs, their tests and benchmarks in build/"
 	@echo "make test-sanitizers  every test under AddressSanitizer and UBSan (build-sanitize/)"
 	@echo "make fuzz             a minute of libFuzzer on the dialogue (build-fuzz/)"

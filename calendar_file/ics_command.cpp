@@ -39,8 +39,8 @@ constexpr std::string_view HELP_AFTER_RANGE =
     "\n"
     "Each event's DTSTAMP is the time of writing, or SOURCE_DATE_EPOCH (whole\n"
     "seconds since 1970) when that is set; this year is that time's, in UTC.\n"
-    "Exit status: 0 when the file is written, 1 when it cannot be written,\n"
-    "2 for bad arguments.\n"
+    "Exit status: 0 when the file is written, 1 when it cannot be written (or for\n"
+    "--next, the clock is outside 1970 to 9999), 2 for bad arguments.\n"
     "\n"
     "Examples: orvantide-ics 2025-2035 2040 > feasts.ics\n"
     "          orvantide-ics --next 10 --ascension=sunday > feed.ics\n";
