@@ -112,7 +112,8 @@ def main():
                                     f"{driver.get_log('browser')}")
                     continue
                 shown = driver.execute_script("return {...document.body.dataset}")
-                if json.loads(shown["easter"]) != {"name": "Easter Sunday", "month": 3, "day": 23}:
+                if json.loads(shown["easter"]) != {"name": "Easter Sunday", "month": 3, "day": 23,
+                                                   "key": "easter_sunday"}:
                     failures.append(f"{page}: Easter 2008 is {shown['easter']}")
                 if shown["report"] != expected_report:
                     failures.append(f"{page}: the report of 2008 is not the program's")
