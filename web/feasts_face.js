@@ -261,6 +261,13 @@ function orvantideFace(wasm) {
         return text(wasm.days_text(), wasm.write_day_text(year, month, day, sunday ? 1 : 0)).trimEnd();
     }
 
+    // What orvantide-day says before the days of `year`: why the days before
+    // 1970 name no celebration, why those of 1583 to 1752 have no weeks.
+    function yearNotes(year) {
+        checkYear(year);
+        return text(wasm.days_text(), wasm.write_year_notes(year)).trim();
+    }
+
     // The years the dialogue answers for a typed line.
     const encoder = new TextEncoder();
     function answers(line) {
@@ -271,7 +278,7 @@ function orvantideFace(wasm) {
     }
 
     return Object.freeze({
-        feastsOf, reportText, dayOf, daysOf, calendarFile, told, answers,
+        feastsOf, reportText, dayOf, daysOf, calendarFile, told, yearNotes, answers,
         // The seasons' keys and names, and the colours, for a legend.
         seasons: Object.fromEntries(SEASON_KEYS.map((key, i) => [key, SEASON_NAMES[i]])),
         colours: COLOR_KEYS.filter((name) => name !== ""),

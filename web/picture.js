@@ -55,9 +55,11 @@ function makeGrid() {
     }
     months.replaceChildren(...grid);
     months.addEventListener("keydown", moveFocus);
+    // A day that gets the focus (a tap, a click, a screen reader's move)
+    // takes the grid's tab stop and its name with it.
     months.addEventListener("focusin", (event) => {
         const { month, day } = event.target.dataset;
-        if (month !== undefined) tellDay(Number(month), Number(day));
+        if (month !== undefined) focusDay(Number(month), Number(day), false);
     });
 }
 
@@ -83,7 +85,9 @@ const isDay = (month, day) => month >= 1 && month <= 12 && day >= 1 && day <= 31
 // Moves the grid's one tab stop to the day, and the focus with it.
 function focusDay(month, day, focus = true) {
     const [before, after] = [cells[focused.month - 1][focused.day - 1], cells[month - 1][day - 1]];
+    // One tab stop and one name, the day in focus's, told for the year drawn.
     before.tabIndex = -1;
+    before.removeAttribute("aria-label");
     after.tabIndex = 0;
     focused = { month, day };
     if (focus) after.focus();
@@ -182,8 +186,19 @@ function drawYear(year) {
     }
     document.getElementById("picture-caption").textContent =
         `${String(year).padStart(4, "0")} at a glance`;
+    // Why these days have no celebrations or no Sunday bars, as the model says.
+    const note = document.getElementById("picture-note");
+    note.textContent = model.yearNotes(year).replace(/\s+/g, " ");
+    note.hidden = note.textContent === "";
     told.textContent = "";
-    if (!isDay(focused.month, focused.day)) focused = { month: 1, day: 1 };
+    if (!isDay(focused.month, focused.day)) {
+        // The day in focus is not one of this year's (29 February): the tab
+        // stop and the name leave it before the focus goes to 1 January.
+        const gone = cells[focused.month - 1][focused.day - 1];
+        gone.tabIndex = -1;
+        gone.removeAttribute("aria-label");
+        focused = { month: 1, day: 1 };
+    }
     focusDay(focused.month, focused.day, false);
     told.textContent = "";
     picture.classList.add("drawn");

@@ -252,6 +252,45 @@ def test_the_grid_is_moved_through_by_keys_and_tells_each_day(driver, page, path
           f"a month without feasts says so: {page.element('day-told').text!r}")
 
 
+def test_the_years_without_weeks_say_why(page, paths, check):
+    page.open()
+    for year, shown in (("1700", True), ("1900", True), ("2027", False)):
+        page.enter(year)
+        note = page.element("picture-note")
+        told = subprocess.run([paths.day_program, f"{year}-01-01"], capture_output=True,
+                              timeout=30, check=True).stdout.decode()
+        said = " ".join(told.split("\n\n")[:-1]).split()
+        check(note.is_displayed() == shown and note.text.split() == said,
+              f"{year}: the picture says what orvantide-day says first: {note.text!r}")
+
+
+def test_the_ended_dialogues_field_looks_disabled(page, check):
+    page.open()
+    style = "const s = getComputedStyle(document.getElementById('input'));" \
+            "return [s.opacity, s.borderTopStyle]"
+    enabled = page.script(style)
+    page.enter("0")
+    ended = page.script(style)
+    check(page.script("return document.getElementById('input').disabled") and ended != enabled,
+          f"the ended dialogue's Year field looks disabled: {enabled} then {ended}")
+
+
+def test_one_tab_stop_and_one_name_across_years(driver, page, check):
+    page.open()
+    page.enter("2024")
+    leap_day = driver.find_element(By.CSS_SELECTOR, '#months [data-month="2"][data-day="29"]')
+    leap_day.click()
+    for year in ("2025", "2028"):
+        page.enter(year)
+        stops = page.script("return [...document.querySelectorAll('#months [tabindex=\"0\"]')]"
+                            ".map((c) => `${c.dataset.month}/${c.dataset.day}`)")
+        check(stops == ["1/1"], f"{year}: one tab stop, on 1 January: {stops}")
+        named = page.script("return [...document.querySelectorAll('#months [aria-label]')]"
+                            ".map((c) => c.getAttribute('aria-label'))")
+        check(len(named) == 1 and named[0].startswith(f"{year}-01-01"),
+              f"{year}: one cell named, for the year drawn: {named}")
+
+
 def test_celebrations_marked_and_told_as_the_model_has_them(driver, page, paths, check):
     page.open()
     page.enter("2025")

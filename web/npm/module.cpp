@@ -393,6 +393,17 @@ extern "C" __attribute__((export_name("day_layout_at"))) int day_layout_at(int f
     return day_values::DAY_LAYOUT[static_cast<std::size_t>(field)].at;
 }
 
+// The notes orvantide-day writes before the first day of `year` (1..99999),
+// at days_text(); returns their size (0 for none).
+extern "C" __attribute__((export_name("write_year_notes"))) int write_year_notes(int year) {
+    io::text_output out = io::text_output_on(
+        io::sink_of<days_buffer, kept_in_place, nothing_to_close>(days_result, "the notes", false),
+        days_result.data(), static_cast<std::ptrdiff_t>(days_result.size()));
+    day_text::notes_said said;
+    day_text::put_notes(out, day_of(year, 1, 1), said);
+    return static_cast<int>(out.used);
+}
+
 // The day as orvantide-day writes it for a person, with the notes it needs
 // before it, at days_text(); returns
 // its size. Precondition: is_civil_date(year, month, day).
