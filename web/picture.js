@@ -28,6 +28,7 @@ const chosenAscension = () => ({ ascension: ascension.value });
 // The grid is made once, a row of a name and 31 days for each month; each
 // answer only recolours it, which keeps an answer within its frame.
 const cells = [];
+const names = [];
 let shownYear = null;
 let focused = { month: 1, day: 1 };
 let daysOfMonths = [];
@@ -36,10 +37,16 @@ function makeGrid() {
     for (let month = 1; month <= 12; ++month) {
         const row = element("div", "month");
         row.role = "row";
+        // The month's name is the first cell of its row: the arrow keys reach
+        // it as they reach the days, and in focus it tells the month's feasts.
         const name = element("span", "month-name", MONTHS[month - 1]);
         name.role = "rowheader";
+        name.tabIndex = -1;
+        name.dataset.month = month;
+        name.dataset.day = 0;
         name.style.gridRow = month;
-        name.addEventListener("click", () => tellMonth(month));
+        name.addEventListener("click", () => focusDay(month, 0));
+        names.push(name);
         row.append(name);
         cells.push([]);
         for (let day = 1; day <= 31; ++day) {
@@ -63,28 +70,32 @@ function makeGrid() {
     });
 }
 
-// Lists the feasts of `month`, as the month's name tapped asks.
+// The cell of `month`'s `day`, or its name for day 0.
+const cellAt = (month, day) => (day === 0 ? names[month - 1] : cells[month - 1][day - 1]);
+
+// Lists the feasts of `month`, as its name in focus or tapped asks.
 function tellMonth(month) {
     const feasts = daysOfMonths[month - 1].flatMap(({ day, feasts }) =>
         feasts.map((name) => `${name}, ${dateText(month, day)}`));
-    told.textContent = `${MONTH_NAMES[month - 1]}: ` +
+    return `${MONTH_NAMES[month - 1]}: ` +
         (feasts.length === 0 ? "no feasts." : feasts.join("; ") + ".");
 }
 
-// The day is told below the grid, and its cell named by the same words
-// once it has the focus (a name for all 366 would cost each answer dearly).
+// The day (or month) is told below the grid, and its cell named by the same
+// words once it has the focus (a name for all 366 would cost each answer
+// dearly): the name is what a screen reader says, once, as the focus moves.
 function tellDay(month, day) {
-    const text = model.told(shownYear, month, day, chosenAscension());
+    const text = day === 0 ? tellMonth(month) : model.told(shownYear, month, day, chosenAscension());
     told.textContent = text;
-    cells[month - 1][day - 1].ariaLabel = text.replaceAll("\n", ", ");
+    cellAt(month, day).ariaLabel = text.replaceAll("\n", ", ");
 }
 
-const isDay = (month, day) => month >= 1 && month <= 12 && day >= 1 && day <= 31 &&
-                              !cells[month - 1][day - 1].hidden;
+const isDay = (month, day) => month >= 1 && month <= 12 && day >= 0 && day <= 31 &&
+                              !cellAt(month, day).hidden;
 
 // Moves the grid's one tab stop to the day, and the focus with it.
 function focusDay(month, day, focus = true) {
-    const [before, after] = [cells[focused.month - 1][focused.day - 1], cells[month - 1][day - 1]];
+    const [before, after] = [cellAt(focused.month, focused.day), cellAt(month, day)];
     // One tab stop and one name, the day in focus's, told for the year drawn.
     before.tabIndex = -1;
     before.removeAttribute("aria-label");
@@ -100,6 +111,7 @@ function nearestDay(month, day) {
     while (!isDay(month, day)) ++day; // October 1582's gap
     return day;
 }
+const firstDay = (month) => nearestDay(month, 1);
 
 // Arrows move a day along a month (on into the next) or to the same day of
 // the month above or below; Home and End to a month's first and last day.
@@ -112,12 +124,21 @@ function moveFocus(event) {
             if (day < 1) { --month; day = 31; }
         } while (month >= 1 && month <= 12 && !isDay(month, day));
     };
+    const onName = day === 0;
     switch (event.key) {
-    case "ArrowRight": step(1); break;
-    case "ArrowLeft": step(-1); break;
-    case "ArrowDown": case "PageDown": month = Math.min(12, month + 1); day = nearestDay(month, day); break;
-    case "ArrowUp": case "PageUp": month = Math.max(1, month - 1); day = nearestDay(month, day); break;
-    case "Home": day = nearestDay(month, 1); break;
+    case "ArrowRight": if (onName) day = firstDay(month); else step(1); break;
+    // Left from a month's first day is its name; from the name, the month
+    // before's last day.
+    case "ArrowLeft":
+        if (onName && month > 1) { --month; day = nearestDay(month, 31); }
+        else if (!onName && day === firstDay(month)) day = 0;
+        else if (!onName) step(-1);
+        break;
+    case "ArrowDown": case "PageDown":
+        month = Math.min(12, month + 1); day = onName ? 0 : nearestDay(month, day); break;
+    case "ArrowUp": case "PageUp":
+        month = Math.max(1, month - 1); day = onName ? 0 : nearestDay(month, day); break;
+    case "Home": day = firstDay(month); break;
     case "End": day = nearestDay(month, 31); break;
     default: return;
     }
@@ -194,7 +215,7 @@ function drawYear(year) {
     if (!isDay(focused.month, focused.day)) {
         // The day in focus is not one of this year's (29 February): the tab
         // stop and the name leave it before the focus goes to 1 January.
-        const gone = cells[focused.month - 1][focused.day - 1];
+        const gone = cellAt(focused.month, focused.day);
         gone.tabIndex = -1;
         gone.removeAttribute("aria-label");
         focused = { month: 1, day: 1 };

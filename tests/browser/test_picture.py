@@ -218,7 +218,10 @@ def test_the_grid_is_moved_through_by_keys_and_tells_each_day(driver, page, path
     check(page.element("day-told").text == told_of(paths, "1582-01-01"),
           f"the day in focus is told as orvantide-day tells it: {page.element('day-told').text!r}")
     for keys, where in [([Keys.ARROW_RIGHT], "1/2"), ([Keys.ARROW_LEFT], "1/1"),
-                        ([Keys.ARROW_LEFT], "1/1"), ([Keys.ARROW_DOWN], "2/1"),
+                        ([Keys.ARROW_LEFT], "1/0"), ([Keys.ARROW_LEFT], "1/0"),
+                        ([Keys.ARROW_DOWN], "2/0"), ([Keys.ARROW_LEFT], "1/31"),
+                        ([Keys.ARROW_DOWN], "2/28"), ([Keys.HOME, Keys.ARROW_LEFT], "2/0"),
+                        ([Keys.ARROW_RIGHT], "2/1"),
                         ([Keys.END], "2/28"), ([Keys.ARROW_RIGHT], "3/1"),
                         ([Keys.ARROW_UP, Keys.END], "2/28"), ([Keys.HOME], "2/1"),
                         ([Keys.PAGE_DOWN] * 8 + [Keys.END], "10/31"), ([Keys.ARROW_UP], "9/30"),
@@ -250,6 +253,15 @@ def test_the_grid_is_moved_through_by_keys_and_tells_each_day(driver, page, path
     driver.find_element(By.XPATH, "//div[@id='months']//span[@role='rowheader'][text()='Jul']").click()
     check(page.element("day-told").text == "July: no feasts.",
           f"a month without feasts says so: {page.element('day-told').text!r}")
+    # From the keyboard too: the month's name in focus tells its feasts, and
+    # is named by them, the one thing said as the focus moves.
+    ActionChains(driver).send_keys(Keys.ARROW_UP * 4).perform()
+    listed = page.element("day-told").text
+    name = page.script("return document.activeElement.getAttribute('aria-label')")
+    check(page.script(FOCUSED) == "3/0" and listed.startswith("March: Palm Sunday")
+          and name == listed, f"March's name in focus tells its feasts: {listed!r}, {name!r}")
+    check(page.element("day-told").get_attribute("aria-live") is None,
+          "what is told below is not said a second time by a live region")
 
 
 def test_the_years_without_weeks_say_why(page, paths, check):
