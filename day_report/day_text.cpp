@@ -121,10 +121,13 @@ date_read read_date(std::string_view text) noexcept {
         return year < 0 ? NOT_A_DATE : date_read{date_reading::year, {year, 0, 0}};
     }
     // YYYY-MM-DD: the month and day two digits each after their hyphens.
-    const std::string_view rest = text.substr(dash);
-    const int year = year_of(text.substr(0, dash));
-    const int month = rest.size() == 6 && rest[3] == '-' ? digits_of(rest.substr(1, 2), 2) : -1;
-    const int day = month < 0 ? -1 : digits_of(rest.substr(4), 2);
+    // Views made by hand: substr's range check would pull in the C++
+    // runtime's exception, which the programs do without.
+    const std::string_view rest{text.data() + dash, text.size() - dash};
+    const int year = year_of({text.data(), dash});
+    const int month =
+        rest.size() == 6 && rest[3] == '-' ? digits_of({rest.data() + 1, 2}, 2) : -1;
+    const int day = month < 0 ? -1 : digits_of({rest.data() + 4, 2}, 2);
     if (year < 0 || month < 1 || month > 12 || day < 0) {
         return NOT_A_DATE;
     }

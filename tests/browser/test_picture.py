@@ -164,7 +164,7 @@ def contrast(first, second):
     return (lighter + 0.05) / (darker + 0.05)
 
 
-COLOURS = """
+COLOURS = r"""
 const colour = (e) => getComputedStyle(e).backgroundColor;
 const cells = [...document.querySelectorAll('#months [role=gridcell]:not([hidden])')];
 const at = new Map(cells.map((cell) => [cell.dataset.month + '/' + cell.dataset.day, cell]));
@@ -179,7 +179,18 @@ for (const cell of cells) {
 }
 const marks = [...document.querySelectorAll('#year-picture .mark')].map((mark) =>
     [mark.parentElement.dataset.feasts, colour(mark), colour(mark.parentElement)]);
-return { meeting, marks };
+// The Sunday bar's colour, and the corner of a solemnity or feast.
+const bars = cells.filter((cell) => cell.classList.contains('sunday')).map((cell) =>
+    [cell.dataset.season, getComputedStyle(cell).boxShadow.match(/rgba?\([^)]*\)/)[0], colour(cell)]);
+const corners = cells.filter((cell) => cell.dataset.rank === 'solemnity' || cell.dataset.rank === 'feast')
+    .map((cell) => [cell.dataset.season, getComputedStyle(cell, '::before').borderRightColor, colour(cell)]);
+const grid = document.getElementById('months');
+const seasons = [...new Set(cells.map((cell) => cell.dataset.season))].map((season) =>
+    [season, colour(cells.find((cell) => cell.dataset.season === season))]);
+const swatches = [...document.querySelectorAll('#legend span')].map(colour);
+return { meeting, marks, bars, corners, seasons, swatches,
+         page: getComputedStyle(document.body).backgroundColor,
+         gap: parseFloat(getComputedStyle(grid).columnGap) };
 """
 
 
@@ -190,12 +201,27 @@ def test_colours_keep_their_contrast(driver, page, check):
         for year in (2008, 2011, 2038):
             page.enter(str(year))
             found = page.script(COLOURS)
+            page_colour = found["page"]
+            # Every season stands out from the page, and two that meet are
+            # parted by the page's line between them (the grid's gap) when
+            # they do not stand out from each other.
+            for season, colour in found["seasons"]:
+                check(contrast(colour, page_colour) >= 3,
+                      f"{year}, {scheme}: {season} stands out {contrast(colour, page_colour):.2f}:1 "
+                      "from the page")
             for first, second, one, other in found["meeting"]:
-                check(contrast(one, other) >= 3,
+                check(contrast(one, other) >= 3 or found["gap"] >= 1,
                       f"{year}, {scheme}: {first} meets {second} at {contrast(one, other):.2f}:1")
+            check(len(set(found["swatches"])) == len(found["swatches"]) == 6,
+                  f"{year}, {scheme}: each season has a swatch of its own: {found['swatches']}")
             for feast, mark, cell in found["marks"]:
                 check(contrast(mark, cell) >= 3,
                       f"{year}, {scheme}: the mark of {feast} stands out {contrast(mark, cell):.2f}:1")
+            for kind in ("bars", "corners"):
+                for season, mark, cell in found[kind]:
+                    check(contrast(mark, cell) >= 3,
+                          f"{year}, {scheme}: a {kind[:-1]} on {season} stands out "
+                          f"{contrast(mark, cell):.2f}:1")
     page.colours("light")
 
 
