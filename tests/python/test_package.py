@@ -10,6 +10,7 @@ import base64
 import enum
 import hashlib
 import importlib.metadata
+import io
 import json
 import os
 import pathlib
@@ -219,17 +220,43 @@ def test_the_wheel_files_and_metadata():
         assert wheel.read(f"{info}/LICENSE") == (SOURCE / "LICENSE").read_bytes()
 
 
-def test_the_same_bytes_from_the_same_files(tmp_path):
-    made = []
-    for attempt in ("first", "second"):
-        folder = tmp_path / attempt
-        folder.mkdir()
-        run([sys.executable, SOURCE / "python" / "make_wheel.py", "--package",
-             SOURCE / "python" / "orvantide", "--module", BUILD / "python" / "_orvantide.abi3.so",
-             "--readme", SOURCE / "python" / "README.md", "--licence", SOURCE / "LICENSE",
-             "--version", "1.0.0", "--epoch", "1234567890", "--output-dir", folder])
-        made.append(next(folder.iterdir()).read_bytes())
-    assert made[0] == made[1]
+def make_wheel(folder, version="1.0.0", zone="UTC"):
+    """The wheel make_wheel.py writes into `folder` for `version`, under the
+    time zone `zone`, or None when it refuses the version."""
+    folder.mkdir()
+    done = subprocess.run(
+        [sys.executable, SOURCE / "python" / "make_wheel.py", "--package",
+         SOURCE / "python" / "orvantide", "--module", BUILD / "python" / "_orvantide.abi3.so",
+         "--readme", SOURCE / "python" / "README.md", "--licence", SOURCE / "LICENSE",
+         "--version", version, "--epoch", "1234567890", "--output-dir", folder],
+        capture_output=True, timeout=120, env=dict(os.environ, TZ=zone), check=False)
+    return next(folder.iterdir()) if done.returncode == 0 else None
+
+
+def test_the_same_bytes_from_the_same_files_in_any_time_zone(tmp_path):
+    made = [make_wheel(tmp_path / zone.replace("/", "-"), zone=zone).read_bytes()
+            for zone in ("UTC", "Asia/Kolkata", "America/Los_Angeles")]
+    assert made[0] == made[1] == made[2]
+    with zipfile.ZipFile(io.BytesIO(made[0])) as wheel:
+        for entry in wheel.infolist():
+            # Regular files, by the Unix type bits, with their modes.
+            assert entry.external_attr >> 16 in (0o100644, 0o100755), entry.filename
+        metadata = next(wheel.read(name) for name in wheel.namelist()
+                        if name.endswith("/METADATA")).decode()
+    assert "Classifier: Typing :: Typed" in metadata.splitlines()
+
+
+@pytest.mark.parametrize("version, pep440", [
+    ("1.0.0", "1.0.0"), ("1.1.0~rc1", "1.1.0rc1"), ("2.0~a3", "2.0a3"), ("1.2.3~b12", "1.2.3b12"),
+    ("1.0.0+deb12u1", "1.0.0+deb12u1"), ("1.1.0~rc2+local.7", "1.1.0rc2+local.7"),
+    ("1.1.0~rc", None), ("1.1.0~pre1", None), ("1.0.0-1", None), ("v1.0", None),
+])
+def test_the_wheel_names_its_version_as_python_does(tmp_path, version, pep440):
+    wheel = make_wheel(tmp_path / "out", version)
+    if pep440 is None:
+        assert wheel is None, f"{version} is refused"
+    else:
+        assert wheel is not None and wheel.name.startswith(f"orvantide-{pep440}-"), wheel
 
 
 def test_a_typed_consumer_passes_mypy_strict(tmp_path):
