@@ -240,12 +240,16 @@ constexpr void for_each_civil_date(int year, Each each) noexcept {
             static_cast<int>(day_of_march_year - (153 * march_month + 2) / 5 + 1)};
 }
 
+// The seconds of a day in the Unix count, which has no leap seconds.
+inline constexpr long long SECONDS_PER_DAY = 86400;
+
 // The last second of 9999 in the Unix count, the latest time whose date has
 // four digits.
 inline constexpr long long LAST_UNIX_SECOND_OF_9999 = 253402300799;
 
 static_assert(date_of_unix_day(0) == year_month_day{1970, 1, 1});
-static_assert(date_of_unix_day(LAST_UNIX_SECOND_OF_9999 / 86400) == year_month_day{9999, 12, 31});
+static_assert(date_of_unix_day(LAST_UNIX_SECOND_OF_9999 / SECONDS_PER_DAY) ==
+              year_month_day{9999, 12, 31});
 static_assert(date_of_unix_day(2932896) == year_month_day{9999, 12, 31});
 
 } // namespace orvantide

@@ -13,8 +13,6 @@ constexpr long long clamped(long long seconds) noexcept {
     return seconds < 0 ? 0 : seconds > LAST_TIME_STAMP ? LAST_TIME_STAMP : seconds;
 }
 
-constexpr long long SECONDS_A_DAY = 86400;
-
 } // namespace
 
 void clear_years(calendar_years& years) noexcept {
@@ -43,7 +41,7 @@ request_check add_next_years(calendar_years& years, long long next, long long no
     if (next < 0 || next > MOST_NEXT_YEARS) {
         return {request_problem::next_out_of_range, next};
     }
-    const int this_year = date_of_unix_day(clamped(now) / SECONDS_A_DAY).year;
+    const int this_year = date_of_unix_day(clamped(now) / SECONDS_PER_DAY).year;
     if (this_year + next > LAST_YEAR) {
         return {request_problem::next_past_last_year, this_year};
     }

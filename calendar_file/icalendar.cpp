@@ -4,15 +4,14 @@
 #include "feasts/feasts.hpp"
 #include "feasts/liturgical_day.hpp"
 #include "io/decimal.hpp"
+#include "io/text_pieces.hpp"
 
 #include <algorithm>
 
 namespace orvantide::calendar_file {
 namespace {
 
-char* put(char* at, std::string_view text) noexcept {
-    return std::copy(text.begin(), text.end(), at);
-}
+using io::put;
 
 // `value` (0 <= value < 10^digits) in exactly `digits` decimal digits,
 // zeros on the left.

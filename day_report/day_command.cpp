@@ -109,7 +109,6 @@ struct writer {
 // date of the clock. Returns the exit status when it cannot tell, else -1.
 int today(const day_invocation& invocation, year_month_day& date,
           io::byte_sink diagnostics) noexcept {
-    constexpr long long DAY = 86400;
     if (invocation.source_date_epoch != nullptr) {
         const std::string_view epoch = invocation.source_date_epoch;
         long long seconds = 0;
@@ -119,7 +118,7 @@ int today(const day_invocation& invocation, year_month_day& date,
                            "' is not a whole number of seconds from 1970 to 9999");
             return 2;
         }
-        date = date_of_unix_day(seconds / DAY);
+        date = date_of_unix_day(seconds / SECONDS_PER_DAY);
         return -1;
     }
     // A clock before 1970 or past 9999 is wrong, and any date taken from it
@@ -135,7 +134,7 @@ int today(const day_invocation& invocation, year_month_day& date,
     const bool known = local.year >= FIRST_FEAST_YEAR && local.year <= LAST_FEAST_YEAR &&
                        local.month >= 1 && local.month <= 12 &&
                        is_civil_date(local.year, local.month, local.day);
-    date = known ? local : date_of_unix_day(invocation.now / DAY);
+    date = known ? local : date_of_unix_day(invocation.now / SECONDS_PER_DAY);
     return -1;
 }
 

@@ -1,24 +1,17 @@
 #include "day_report/day_text.hpp"
 
 #include "io/decimal.hpp"
+#include "io/text_pieces.hpp"
 
 #include <algorithm>
 
 namespace orvantide::day_text {
 namespace {
 
-char* put(char* at, std::string_view text) noexcept {
-    return std::copy(text.begin(), text.end(), at);
-}
+using io::put;
 
 // The longest of each text a day can show, for the room it needs.
-constexpr std::size_t longest(auto texts) noexcept {
-    std::size_t size = 0;
-    for (const std::string_view text : texts) {
-        size = text.size() > size ? text.size() : size;
-    }
-    return size;
-}
+using io::longest;
 constexpr std::size_t LONGEST_NAME = [] {
     const std::size_t names[] = {
         longest(FEAST_NAMES),       longest(ORDINARY_SUNDAY_NAMES), longest(EASTER_SUNDAY_NAMES),
@@ -125,8 +118,7 @@ date_read read_date(std::string_view text) noexcept {
     // runtime's exception, which the programs do without.
     const std::string_view rest{text.data() + dash, text.size() - dash};
     const int year = year_of({text.data(), dash});
-    const int month =
-        rest.size() == 6 && rest[3] == '-' ? digits_of({rest.data() + 1, 2}, 2) : -1;
+    const int month = rest.size() == 6 && rest[3] == '-' ? digits_of({rest.data() + 1, 2}, 2) : -1;
     const int day = month < 0 ? -1 : digits_of({rest.data() + 4, 2}, 2);
     if (year < 0 || month < 1 || month > 12 || day < 0) {
         return NOT_A_DATE;

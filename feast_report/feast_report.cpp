@@ -7,10 +7,7 @@ namespace {
 
 using namespace report_text;
 
-char* put(char* at, std::string_view text) noexcept {
-    std::memcpy(at, text.data(), text.size());
-    return at + text.size();
-}
+using io::put;
 
 // Constant text kept in a slot of fixed size. Copying the whole slot is a few
 // wide moves, where a copy of exactly `size` bytes would be a call; the bytes

@@ -5,6 +5,7 @@
 #include "feasts/feasts.hpp"
 #include "io/buffered_text.hpp"
 #include "io/decimal.hpp"
+#include "io/text_pieces.hpp"
 
 #include <array>
 #include <cstddef>
@@ -40,13 +41,7 @@ constexpr std::size_t slot_for(std::size_t size) noexcept {
     return (size + SLOT_ALIGNMENT - 1) / SLOT_ALIGNMENT * SLOT_ALIGNMENT;
 }
 
-constexpr std::size_t longest(auto texts) noexcept {
-    std::size_t size = 0;
-    for (const std::string_view text : texts) {
-        size = text.size() > size ? text.size() : size;
-    }
-    return size;
-}
+using io::longest;
 
 inline constexpr std::size_t LONGEST_DATE =
     longest(MONTH_ABBREVIATIONS) + DATE_SEPARATOR.size() + 2; // day 1..31
