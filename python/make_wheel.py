@@ -14,6 +14,7 @@ one that has no such form stops it with a message.
 import argparse
 import base64
 import hashlib
+import os
 import pathlib
 import re
 import sys
@@ -35,6 +36,29 @@ def pep440(version):
     return release + (f"{kind}{number}" if kind else "") + (f"+{local}" if local else "")
 
 
+# The oldest glibc whose manylinux tag the extension is built to: it needs
+# only the C library, and symbols no newer than this version's (the wheel's
+# test reads them, as auditwheel would).
+MANYLINUX_GLIBC = (2, 17)
+# manylinux2014 is the older name of manylinux_2_17, which installers before
+# pip 20.3 know only by it.
+LEGACY_NAMES = {(2, 17): "manylinux2014"}
+
+
+def platform_tag():
+    """The platform part of the wheel's tag: manylinux_2_17 for the machine
+    on Linux with glibc, else the build platform's own."""
+    platform = sysconfig.get_platform().replace("-", "_").replace(".", "_")
+    if not platform.startswith("linux_") or os.confstr("CS_GNU_LIBC_VERSION") is None:
+        return platform
+    machine = platform.removeprefix("linux_")
+    major, minor = MANYLINUX_GLIBC
+    tags = [f"manylinux_{major}_{minor}_{machine}"]
+    if MANYLINUX_GLIBC in LEGACY_NAMES:
+        tags.append(f"{LEGACY_NAMES[MANYLINUX_GLIBC]}_{machine}")
+    return ".".join(tags)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     for option in ("--package", "--module", "--readme", "--licence", "--version", "--epoch",
@@ -44,8 +68,7 @@ def main():
     version = pep440(options.version)
     if version is None:
         sys.exit(f"make_wheel.py: the version {options.version} has no PEP 440 form")
-    platform = sysconfig.get_platform().replace("-", "_").replace(".", "_")
-    tag = f"{PYTHON_TAG}-{ABI_TAG}-{platform}"
+    tag = f"{PYTHON_TAG}-{ABI_TAG}-{platform_tag()}"
     info = f"orvantide-{version}.dist-info"
     package = pathlib.Path(options.package)
     summary = ("Movable feasts of the Roman Catholic calendar in the United States, any year "
@@ -58,8 +81,10 @@ def main():
                 "Classifier: Typing :: Typed\n"
                 "Description-Content-Type: text/markdown\n\n" +
                 pathlib.Path(options.readme).read_text())
+    # One Tag line for each tag the compressed set stands for.
     wheel = (f"Wheel-Version: 1.0\nGenerator: orvantide make_wheel.py\nRoot-Is-Purelib: false\n"
-             f"Tag: {tag}\n")
+             + "".join(f"Tag: {PYTHON_TAG}-{ABI_TAG}-{platform}\n"
+                       for platform in platform_tag().split(".")))
     entries = [(f"orvantide/{path.name}", path.read_bytes(), 0o644)
                for path in sorted(package.iterdir()) if path.is_file() and path.suffix != ".pyc"]
     entries.append(("orvantide/_orvantide.abi3.so", pathlib.Path(options.module).read_bytes(),

@@ -198,7 +198,8 @@ def test_errors(call, kind, message):
 def test_the_wheel_files_and_metadata():
     version = re.match(r"orvantide \(([^)]+)\)", (SOURCE / "CHANGELOG").read_text()).group(1)
     pep440 = version.replace("~", "")
-    assert WHEEL.name == f"orvantide-{pep440}-cp311-abi3-linux_x86_64.whl"
+    assert WHEEL.name == (f"orvantide-{pep440}-cp311-abi3-manylinux_2_17_x86_64."
+                          "manylinux2014_x86_64.whl")
     info = f"orvantide-{pep440}.dist-info"
     with zipfile.ZipFile(WHEEL) as wheel:
         names = wheel.namelist()
@@ -209,7 +210,10 @@ def test_the_wheel_files_and_metadata():
         for field in ("Name: orvantide", f"Version: {pep440}", "License: MIT",
                       "Requires-Python: >=3.11"):
             assert re.search(f"^{re.escape(field)}$", metadata, re.M), field
-        assert "Tag: cp311-abi3-linux_x86_64" in wheel.read(f"{info}/WHEEL").decode()
+        tags = [line for line in wheel.read(f"{info}/WHEEL").decode().splitlines()
+                if line.startswith("Tag: ")]
+        assert tags == ["Tag: cp311-abi3-manylinux_2_17_x86_64",
+                        "Tag: cp311-abi3-manylinux2014_x86_64"]
         record = wheel.read(f"{info}/RECORD").decode().splitlines()
         for line in record[:-1]:
             name, digest, size = line.split(",")
@@ -218,6 +222,30 @@ def test_the_wheel_files_and_metadata():
                 hashlib.sha256(data).digest()).rstrip(b"=").decode() and int(size) == len(data)
         assert record[-1] == f"{info}/RECORD,,"
         assert wheel.read(f"{info}/LICENSE") == (SOURCE / "LICENSE").read_bytes()
+
+
+# What manylinux2014 (manylinux_2_17) allows an extension to need: the
+# libraries every such system has, and symbols no newer than its glibc's,
+# libstdc++'s and libgcc's (PEP 599), as auditwheel checks them.
+MANYLINUX_LIBRARIES = {"libc.so.6", "libm.so.6", "libpthread.so.0", "libdl.so.2", "librt.so.1",
+                       "libgcc_s.so.1", "libstdc++.so.6", "libutil.so.1", "libcrypt.so.1"}
+MANYLINUX_NEWEST = {"GLIBC": (2, 17), "GLIBCXX": (3, 4, 19), "CXXABI": (1, 3, 7), "GCC": (4, 8, 0)}
+
+
+def test_the_extension_keeps_to_its_manylinux_tag(tmp_path):
+    with zipfile.ZipFile(WHEEL) as wheel:
+        extension = tmp_path / "_orvantide.abi3.so"
+        extension.write_bytes(wheel.read("orvantide/_orvantide.abi3.so"))
+    dynamic = run(["readelf", "-d", extension]).decode()
+    needed = set(re.findall(r"\(NEEDED\)\s+Shared library: \[([^]]+)\]", dynamic))
+    assert needed and needed <= MANYLINUX_LIBRARIES, needed
+    symbols = run(["readelf", "--dyn-syms", "-W", extension]).decode()
+    for name, version in set(re.findall(r"@+(GLIBC|GLIBCXX|CXXABI|GCC)_([0-9.]+)", symbols)):
+        assert tuple(map(int, version.split("."))) <= MANYLINUX_NEWEST[name], f"{name}_{version}"
+
+
+def test_twine_takes_the_wheel():
+    assert b"PASSED" in run(["twine", "check", "--strict", WHEEL])
 
 
 def make_wheel(folder, version="1.0.0", zone="UTC"):
