@@ -261,7 +261,13 @@ function answered(line) {
     }));
 }
 // Another Ascension moves a feast: the picture follows.
-ascension.addEventListener("change", () => { if (shownYear !== null) drawYear(shownYear); });
+// Another Ascension redraws the year, and tells again the day being told.
+ascension.addEventListener("change", () => {
+    if (shownYear === null) return;
+    const telling = told.textContent !== "";
+    drawYear(shownYear);
+    if (telling) tellDay(focused.month, focused.day);
+});
 
 // Whether the picture is shown is remembered from one visit to the next.
 const PICTURE_KEY = "orvantide-picture";

@@ -109,6 +109,7 @@ NOTE = "a calendar file holds only the years 1753 to 9999"
      f"Nothing saved: {NOTE}, and the dialogue shows only 1066 and 1500-1501."),
     (["1752 1753 9999 10000"], ["1753", "9999"],
      f"Saved movable-feasts.ics with 1753 and 9999; left out 1752 and 10000: {NOTE}."),
+    (["1752 2008"], ["2008"], f"Saved movable-feasts.ics with 2008; left out 1752: {NOTE}."),
 ])
 def test_what_the_status_says(page, paths, check, downloads, lines, saved, status):
     page.open()
@@ -123,3 +124,13 @@ def test_what_the_status_says(page, paths, check, downloads, lines, saved, statu
     # A new line clears what the status said of the last one.
     page.enter("2024")
     check(page.status() == "", f"a new line clears the status: {page.status()!r}")
+
+
+def test_the_file_is_offered_as_a_calendar(page, check):
+    page.open()
+    page.enter("2027")
+    page.script("window.offered = []; const made = URL.createObjectURL;"
+                "URL.createObjectURL = (blob) => { offered.push(blob.type); return made(blob); };")
+    page.element("save").click()
+    check(page.script("return window.offered") == ["text/calendar"],
+          f"the calendar file is offered as text/calendar: {page.script('return window.offered')}")

@@ -378,3 +378,49 @@ def test_hidden_stays_hidden_and_the_text_is_the_terminals(driver, page, paths, 
     check(page.transcript() == expected.replace("(0 to exit): ", "(0 to exit): 2008\n", 1),
           "the picture stays out of the transcript's text")
     page.script("localStorage.clear()")
+
+
+def test_the_ascension_chosen_redraws_and_retells(driver, page, check):
+    page.open()
+    page.enter("2025")
+    thursday = driver.find_element(By.CSS_SELECTOR, '#months [data-month="5"][data-day="29"]')
+    thursday.click()
+    before = page.element("day-told").text
+    Select(page.element("ascension")).select_by_value("sunday")
+    WebDriverWait(driver, 5).until(lambda _: page.element("day-told").text != before)
+    after = page.element("day-told").text
+    sunday_rank = page.script("return document.querySelector("
+                              "'#months [data-month=\"6\"][data-day=\"1\"]').dataset.rank")
+    check("The Ascension of the Lord" in before and "Thursday of the Sixth Week of Easter" in after
+          and sunday_rank == "solemnity",
+          f"the Ascension moved redraws the picture and retells the day: {before!r} {after!r} "
+          f"{sunday_rank!r}")
+    Select(page.element("ascension")).select_by_value("thursday")
+
+
+def test_the_keys_move_the_grid_not_the_page(driver, page, check):
+    page.viewport(390, 500)
+    try:
+        page.open()
+        page.enter("2027")
+        cell = driver.find_element(By.CSS_SELECTOR, '#months [tabindex="0"]')
+        page.script("arguments[0].scrollIntoView({block: 'center'})", cell)
+        page.script("arguments[0].focus()", cell)
+        before = page.script("return window.scrollY")
+        ActionChains(driver).send_keys(Keys.ARROW_DOWN, Keys.PAGE_DOWN, Keys.ARROW_UP,
+                                       Keys.END, Keys.HOME).perform()
+        check(page.script("return window.scrollY") == before,
+              "the grid's keys move its focus, not the page")
+    finally:
+        page.viewport(1280, 800)
+
+
+def test_a_leap_day_visited_then_a_common_year(driver, page, check):
+    page.open()
+    page.errors_logged()
+    page.enter("2028")
+    driver.find_element(By.CSS_SELECTOR, '#months [data-month="2"][data-day="29"]').click()
+    page.enter("2027")
+    check(not page.errors_logged(), "no error after 29 February of 2028 then 2027")
+    check(page.script("return document.activeElement.id") == "input",
+          "the focus stays where the typing is")
