@@ -68,6 +68,18 @@ struct calendar_request {
     celebrations_in_file celebrations;
 };
 
+// The room a calendar file is written in, owned by whoever writes it (in
+// static storage: the templates are large): the output in blocks of what a
+// pipe holds, the years asked for, one flag each, and the events'
+// templates. Plain arrays only: nothing here needs the C++ runtime library.
+struct calendar_buffers {
+    std::array<char, 64 * 1024> output;
+    calendar_years years;
+    event_templates events;
+};
+static_assert(FEAST_COUNT * MAX_EVENT_SIZE <=
+              std::tuple_size_v<decltype(calendar_buffers::output)>);
+
 // Writes the calendar file of `request` to `out`, or, when it asks for no
 // year, writes nothing and tells so. `templates` is room to work in.
 [[nodiscard]] request_check write_calendar(io::text_output& out, const calendar_request& request,

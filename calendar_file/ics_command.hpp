@@ -16,15 +16,8 @@ namespace orvantide::calendar_file {
 using io::arguments_after_name;
 
 // The command's buffers, owned by whoever runs it (the entry keeps them in
-// static storage): the output in blocks of what a pipe holds, the years
-// asked for, one flag each, and the events' templates. Plain arrays only:
-// nothing here needs the C++ runtime library.
-struct ics_buffers {
-    std::array<char, 64 * 1024> output;
-    calendar_years years;
-    event_templates events;
-};
-static_assert(FEAST_COUNT * MAX_EVENT_SIZE <= std::tuple_size_v<decltype(ics_buffers::output)>);
+// static storage): those of any calendar file's writing.
+using ics_buffers = calendar_buffers;
 
 // What the command is run with, besides its streams.
 struct ics_invocation {

@@ -9,7 +9,6 @@
 #include <Python.h>
 
 #include "calendar_file/calendar_request.hpp"
-#include "calendar_file/ics_command.hpp"
 #include "day_report/day_text.hpp"
 #include "feast_report/feast_report.hpp"
 #include "feasts/liturgical_day.hpp"
@@ -267,7 +266,7 @@ PyObject* calendar(PyObject*, PyObject* args) {
         PyErr_SetString(PyExc_ValueError, "a time stamp or celebrations out of range");
         return nullptr;
     }
-    static calendar_file::ics_buffers buffers;
+    static calendar_file::calendar_buffers buffers;
     calendar_file::clear_years(buffers.years);
     const auto refused = [](calendar_file::request_check check, Py_ssize_t index) {
         const std::string_view name =

@@ -3,7 +3,6 @@
 // of a module that imports nothing. JavaScript hands arguments and takes
 // results through the module's memory.
 #include "calendar_file/calendar_request.hpp"
-#include "calendar_file/ics_command.hpp"
 #include "day_report/day_text.hpp"
 #include "feast_report/dialogue.hpp"
 #include "feast_report/feast_report.hpp"
@@ -40,7 +39,7 @@ std::array<char, LINE_ROOM> line_text;
 // The calendar file's buffers, and what it writes, which grows the memory
 // past the module's own data as it needs (only the file's size matters,
 // and memory cannot shrink).
-calendar_file::ics_buffers command_buffers;
+calendar_file::calendar_buffers command_buffers;
 extern "C" unsigned char __heap_base;
 struct growing_output {
     std::ptrdiff_t size;
