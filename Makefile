@@ -202,13 +202,15 @@ python:
 	@$(NEED) build python
 	$(call configure,release)
 	$(call build,release) --target python_wheel
-python_wheel_file = $$(ls -t build/orvantide-*.whl | head -n 1)
+# The wheel this build made, which its stamp names (an older release's may
+# lie beside it).
+python_wheel_file = build/$$(cat build/python/wheel.stamp)
 test-python: python build
 	@$(NEED) test-python
 	rm -rf build/python-venv
 	/usr/bin/python3 -m venv --system-site-packages build/python-venv
 	build/python-venv/bin/python -m pip install --no-index --quiet "$(python_wheel_file)"
-	cd build && ORVANTIDE_WHEEL="$$(ls -t "$$(pwd)"/orvantide-*.whl | head -n 1)" ORVANTIDE_BUILD="$$(pwd)" \
+	cd build && ORVANTIDE_WHEEL="$$(pwd)/$$(cat python/wheel.stamp)" ORVANTIDE_BUILD="$$(pwd)" \
 	  ORVANTIDE_SOURCE="$$(cd .. && pwd)" PYTHONDONTWRITEBYTECODE=1 \
 	  python-venv/bin/python -m pytest -p no:cacheprovider -q ../tests/python
 
@@ -218,10 +220,11 @@ npm: wasi
 	$(call configure,wasi)
 	$(call build,wasi) --target npm_package
 
-# The packed file (the newest, should an older release's lie beside it)
-# against the programs, the command and the tests' reference in node; then
-# with tsc, a bundle of esbuild's and a page's module script in Chromium.
-npm_package_file = $$(ls -t build-web/orvantide-*.tgz | head -n 1)
+# The packed file, named by the package's version (an older release's may lie
+# beside it), against the programs, the command and the tests' reference in
+# node; then with tsc, a bundle of esbuild's and a page's module script in
+# Chromium.
+npm_package_file = build-web/orvantide-$$(/usr/bin/python3 -c 'import json; print(json.load(open("build-web/npm-package/package.json"))["version"])').tgz
 test-npm: npm build
 	@$(NEED) test-npm
 	@$(NEED) --npm build-web/npm test-npm

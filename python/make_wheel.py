@@ -64,6 +64,9 @@ def main():
     for option in ("--package", "--module", "--readme", "--licence", "--version", "--epoch",
                    "--output-dir"):
         parser.add_argument(option, required=True)
+    # The stamp the build waits on, which names the wheel made: older
+    # releases' wheels may lie beside it.
+    parser.add_argument("--stamp")
     options = parser.parse_args()
     version = pep440(options.version)
     if version is None:
@@ -111,6 +114,8 @@ def main():
             entry.compress_type = zipfile.ZIP_DEFLATED
             archive.writestr(entry, data, compresslevel=9)
     temporary.replace(output)
+    if options.stamp:
+        pathlib.Path(options.stamp).write_text(output.name + "\n")
     print(output)
 
 
