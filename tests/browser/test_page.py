@@ -16,6 +16,7 @@ without JavaScript or WebAssembly it says what it needs. Screenshots at 320,
 import contextlib
 import json
 import os
+import time
 
 import pytest
 from conftest import LONGEST_LINE, downloaded, expected_transcripts
@@ -285,6 +286,16 @@ def test_after_the_end_and_scrolled_back(driver, page, check):
           "scrolled back, the transcript stays where the reader is when it changes size")
     driver.set_window_size(1280, 800)
     page.enter("abc")
+    # And after the end, with the hint shown below: once the end has settled
+    # (kept for a few frames), the reader scrolls back.
+    time.sleep(0.5)
+    page.script("document.getElementById('transcript').scrollTop = 0")
+    time.sleep(0.5)  # the scroll is told a frame later, as a reader's is
+    driver.set_window_size(1000, 700)
+    time.sleep(0.5)
+    check(page.script("return document.getElementById('transcript').scrollTop") == 0,
+          "scrolled back after the end, the transcript stays where the reader is")
+    driver.set_window_size(1280, 800)
     before = page.transcript()
     page.script("document.getElementById('send').click()")
     check(page.transcript() == before, "after the end, Send sends nothing")
@@ -309,14 +320,15 @@ def test_a_download_outlives_its_click(page, check, downloads):
           "the download's address is still there a moment after the click")
 
 
-def paste(driver, page, text):
+def paste(driver, page, text, click=True):
     """Pastes `text` into the field as a person does: by the keyboard's paste
-    command, from the clipboard."""
+    command, from the clipboard; where the caret is, or after a click."""
     driver.execute_cdp_cmd("Browser.grantPermissions", {
         "origin": "file://", "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
     driver.execute_async_script("const [text, done] = arguments;"
                                 "navigator.clipboard.writeText(text).then(() => done(), done)", text)
-    page.element("input").click()
+    if click:
+        page.element("input").click()
     for kind in ("keyDown", "keyUp"):
         driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
             "type": kind, "key": "v", "code": "KeyV", "modifiers": 2, "windowsVirtualKeyCode": 86,
@@ -406,3 +418,38 @@ def test_finished_blocks_keep_their_height_and_a_typed_heading_is_no_report(driv
     check(sum(block["heading"] for block in page.script(BLOCKS)) == 1,
           "the typed line does not begin a block of its own as a report does")
     page.viewport(1280, 800)
+
+
+@pytest.mark.parametrize("pasted,caret", [("2028 ", 10), (YEARS, LONGEST_LINE)],
+                         ids=["fits", "cut"])
+def test_the_caret_follows_a_paste_into_the_middle(driver, page, check, pasted, caret):
+    """The caret stays after what was pasted, as a field's own paste leaves
+    it, not at the end of the line; a paste that was cut leaves it at the cut."""
+    page.open()
+    page.element("input").send_keys("2027 2029")
+    page.script("document.getElementById('input').setSelectionRange(5, 5)")
+    paste(driver, page, pasted, click=False)
+    WebDriverWait(driver, 5).until(lambda _: page.element("input").get_attribute("value")
+                                   != "2027 2029")
+    value, start, end = page.script("const f = document.getElementById('input');"
+                                    "return [f.value, f.selectionStart, f.selectionEnd]")
+    if pasted == "2028 ":
+        check(value == "2027 2028 2029", f"the paste goes in where the caret was: {value!r}")
+    else:
+        caret = len(value)
+    check(start == end == caret, f"the caret is after the paste, at {caret}: {start}..{end}")
+
+
+def test_the_live_region_keeps_each_answer_its_whole_time(driver, page, check):
+    """An answer is let go of a while after it is said; an earlier answer's
+    letting go does not take a later one with it."""
+    page.open()
+    page.enter("2027")
+    time.sleep(2)
+    page.enter("2028")
+    time.sleep(1.5)  # past the first answer's while, within the second's
+    heard = page.script("return document.getElementById('announcer').textContent")
+    check("Movable Feasts for 2028" in heard,
+          f"the second answer is still in the live region: {heard[:60]!r}")
+    WebDriverWait(driver, 5).until(lambda _: page.script(
+        "return document.getElementById('announcer').textContent") == "")

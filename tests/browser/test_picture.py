@@ -424,3 +424,52 @@ def test_a_leap_day_visited_then_a_common_year(driver, page, check):
     check(not page.errors_logged(), "no error after 29 February of 2028 then 2027")
     check(page.script("return document.activeElement.id") == "input",
           "the focus stays where the typing is")
+
+
+def test_a_year_answered_before_the_model_is_ready_is_drawn_once_it_is(driver, page, check):
+    # The feasts' module is held back until the test lets it go; the
+    # dialogue's own module answers meanwhile.
+    held = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+        const instantiate = WebAssembly.instantiate;
+        WebAssembly.instantiate = (...given) => new Promise((resolve) => {
+            window.releaseFeasts = () => resolve(instantiate(...given));
+        });"""})
+    try:
+        page.open()
+        before = page.transcript()
+        page.element("input").send_keys("2027" + Keys.ENTER)
+        WebDriverWait(driver, 10).until(lambda _: page.transcript() != before)
+        waiting = page.script("const p = document.getElementById('year-picture');"
+                              "return [p.dataset.drawing, p.classList.contains('drawn')]")
+        check(waiting == ["true", False], f"the picture says it waits for its model: {waiting}")
+        page.script("window.releaseFeasts()")
+    finally:
+        driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", held)
+    WebDriverWait(driver, 10).until(lambda _: page.script(
+        "return document.getElementById('year-picture').dataset.drawing === undefined"))
+    caption = page.script(READ)["caption"]
+    check("2027" in caption, f"the year answered first is drawn once the model is ready: {caption!r}")
+
+
+def test_only_the_newest_draw_says_the_picture_is_drawn(driver, page, check):
+    """Two answers within one frame: the first one's draw, overtaken, leaves
+    the picture waiting until the second year is drawn."""
+    page.open()
+    page.script("""
+        window.seen = [];
+        const picture = document.getElementById('year-picture');
+        new MutationObserver(() => window.seen.push([picture.dataset.drawing ?? null,
+            picture.querySelector('figcaption').textContent]))
+            .observe(picture, {attributes: true, attributeFilter: ['data-drawing']});
+        const field = document.getElementById('input');
+        const form = document.getElementById('line');
+        for (const year of ['2027', '2031']) {
+            field.value = year;
+            form.requestSubmit();
+        }""")
+    WebDriverWait(driver, 10).until(lambda _: page.script(
+        "return document.getElementById('year-picture').dataset.drawing === undefined"))
+    seen = page.script("return window.seen")
+    cleared = [caption for drawing, caption in seen if drawing is None]
+    check(len(cleared) == 1 and "2031" in cleared[0],
+          f"the picture says it is drawn only once 2031 is: {seen}")
