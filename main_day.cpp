@@ -1,8 +1,7 @@
 // orvantide-day: each day's place in the liturgical year.
 #include "day_report/day_command.hpp"
 #include "platform/clock.hpp"
-#include "platform/command_input.hpp"
-#include "platform/console_window.hpp"
+#include "platform/command_entry.hpp"
 #include "platform/standard_streams.hpp"
 
 #include <cstdlib>
@@ -24,27 +23,21 @@ orvantide::year_month_day local_date(long long seconds) {
     return {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday};
 }
 
-int run(std::span<const char* const> arguments, const char* source_date_epoch) {
-    using namespace orvantide;
-    // Off the stack, so that the program runs in the smallest of stacks.
-    static day_command::day_buffers buffers;
-    // The platform's clock, which tells when it cannot tell the time (where
-    // time() would give 1970 under WASI).
-    const long long now = platform::clock_seconds();
-    const day_command::day_invocation invocation{
-        arguments, source_date_epoch, now, local_date(now), ORVANTIDE_VERSION,
-    };
-    // All of it is text: a Windows text stream ends its lines in CR LF.
-    const int status = run_day_command(invocation, platform::standard_output(),
-                                       platform::standard_error(), buffers);
-    platform::hold_window_if_its_own();
-    return status;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    const orvantide::platform::command_input input =
-        orvantide::platform::command_input_of(argc, argv);
-    return run(input.arguments, input.source_date_epoch);
+    using namespace orvantide;
+    return platform::run_command(argc, argv, [](const platform::command_input& input) {
+        // Off the stack, so that the program runs in the smallest of stacks.
+        static day_command::day_buffers buffers;
+        // The platform's clock, which tells when it cannot tell the time
+        // (where time() would give 1970 under WASI).
+        const long long now = platform::clock_seconds();
+        const day_command::day_invocation invocation{
+            input.arguments, input.source_date_epoch, now, local_date(now), ORVANTIDE_VERSION,
+        };
+        // All of it is text: a Windows text stream ends its lines in CR LF.
+        return run_day_command(invocation, platform::standard_output(), platform::standard_error(),
+                               buffers);
+    });
 }
