@@ -1,7 +1,7 @@
 // Google Benchmark of one year's report and of the Easter date, for tracking.
-#include "calendar/easter.hpp"
 #include "feast_report/feast_report.hpp"
-#include "feasts/feasts.hpp"
+#include "orvantide/calendar/easter.hpp"
+#include "orvantide/feasts/feasts.hpp"
 
 #include <benchmark/benchmark.h>
 

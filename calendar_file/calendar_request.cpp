@@ -1,6 +1,6 @@
 #include "calendar_file/calendar_request.hpp"
 
-#include "calendar/civil_calendar.hpp"
+#include "orvantide/calendar/civil_calendar.hpp"
 
 namespace orvantide::calendar_file {
 namespace {

@@ -1,10 +1,10 @@
 #include "calendar_file/icalendar.hpp"
 
-#include "calendar/civil_calendar.hpp"
-#include "feasts/feasts.hpp"
-#include "feasts/liturgical_day.hpp"
 #include "io/decimal.hpp"
 #include "io/text_pieces.hpp"
+#include "orvantide/calendar/civil_calendar.hpp"
+#include "orvantide/feasts/feasts.hpp"
+#include "orvantide/feasts/liturgical_day.hpp"
 
 #include <algorithm>
 

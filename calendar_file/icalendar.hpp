@@ -2,11 +2,11 @@
 // row, for calendar apps to import or subscribe to.
 #pragma once
 
-#include "calendar/easter.hpp"
-#include "feasts/feast_table.hpp"
-#include "feasts/feasts.hpp"
 #include "io/buffered_text.hpp"
 #include "io/command_line.hpp"
+#include "orvantide/calendar/easter.hpp"
+#include "orvantide/feasts/feast_table.hpp"
+#include "orvantide/feasts/feasts.hpp"
 
 #include <array>
 #include <cstddef>

@@ -1,10 +1,10 @@
 #include "day_report/day_command.hpp"
 
 #include "day_report/day_text.hpp"
-#include "feasts/liturgical_day.hpp"
 #include "io/buffered_text.hpp"
 #include "io/characters.hpp"
 #include "io/command_line.hpp"
+#include "orvantide/feasts/liturgical_day.hpp"
 
 namespace orvantide::day_command {
 namespace {

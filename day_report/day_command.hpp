@@ -3,8 +3,8 @@
 // as JSON lines on its output.
 #pragma once
 
-#include "calendar/civil_calendar.hpp"
 #include "io/byte_streams.hpp"
+#include "orvantide/calendar/civil_calendar.hpp"
 
 #include <array>
 #include <span>

@@ -2,8 +2,8 @@
 // JSON for a program.
 #pragma once
 
-#include "feasts/liturgical_day.hpp"
 #include "io/buffered_text.hpp"
+#include "orvantide/feasts/liturgical_day.hpp"
 
 #include <array>
 #include <cstddef>

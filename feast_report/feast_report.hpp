@@ -2,10 +2,10 @@
 // the weekday of Christmas, as text.
 #pragma once
 
-#include "feasts/feasts.hpp"
 #include "io/buffered_text.hpp"
 #include "io/decimal.hpp"
 #include "io/text_pieces.hpp"
+#include "orvantide/feasts/feasts.hpp"
 
 #include <array>
 #include <cstddef>

@@ -11,8 +11,8 @@
 #include "calendar_file/calendar_request.hpp"
 #include "day_report/day_text.hpp"
 #include "feast_report/feast_report.hpp"
-#include "feasts/liturgical_day.hpp"
 #include "io/byte_streams.hpp"
+#include "orvantide/feasts/liturgical_day.hpp"
 
 #include <array>
 #include <cerrno>
@@ -183,7 +183,7 @@ PyObject* day_value(const liturgical_day& day) {
     }
     const bool celebrated = day.obligation != day_obligation::not_computed;
     PyObject* kept = celebrated ? celebration_value(day.celebration) : Py_NewRef(Py_None);
-    PyObject* obligation = !celebrated ? Py_NewRef(Py_None)
+    PyObject* obligation = !celebrated                             ? Py_NewRef(Py_None)
                            : day.obligation == day_obligation::yes ? Py_NewRef(Py_True)
                                                                    : Py_NewRef(Py_False);
     if (feasts == nullptr || offered == nullptr || kept == nullptr) {

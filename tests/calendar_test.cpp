@@ -1,4 +1,4 @@
-#include "calendar/civil_calendar.hpp"
+#include "orvantide/calendar/civil_calendar.hpp"
 #include "reference.hpp"
 
 #include <chrono>

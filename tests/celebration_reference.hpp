@@ -8,8 +8,8 @@
 // Liturgical Days.
 #pragma once
 
-#include "feasts/celebrations.hpp"
 #include "liturgical_reference.hpp"
+#include "orvantide/feasts/celebrations.hpp"
 
 #include <algorithm>
 #include <cstdio>

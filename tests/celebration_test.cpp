@@ -4,7 +4,7 @@
 // privileged days, the decrees on both sides of their first year, the
 // proper of the United States, and the holy days of obligation on both
 // sides of 1993 and 2024.
-#include "feasts/liturgical_day.hpp"
+#include "orvantide/feasts/liturgical_day.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // bytes, messages and exit status out. Its JSON is checked against the
 // library's days over a table of years, written here from the documented
 // keys; its text against the documented lines.
-#include "feasts/liturgical_day.hpp"
+#include "orvantide/feasts/liturgical_day.hpp"
 #include "program_expectations.hpp"
 #include "run_program.hpp"
 #include "text_difference.hpp"

@@ -1,5 +1,5 @@
-#include "calendar/civil_calendar.hpp"
-#include "calendar/easter.hpp"
+#include "orvantide/calendar/civil_calendar.hpp"
+#include "orvantide/calendar/easter.hpp"
 #include "reference.hpp"
 
 #include <gtest/gtest.h>

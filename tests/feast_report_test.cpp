@@ -1,6 +1,6 @@
-#include "calendar/civil_calendar.hpp"
 #include "feast_report/feast_report.hpp"
-#include "feasts/feasts.hpp"
+#include "orvantide/calendar/civil_calendar.hpp"
+#include "orvantide/feasts/feasts.hpp"
 #include "program_output.hpp"
 #include "reference.hpp"
 

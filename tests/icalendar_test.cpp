@@ -1,7 +1,7 @@
 // The iCalendar form in memory: folding, escaping and time stamps, where the
 // program's own output never reaches the limits.
-#include "calendar/civil_calendar.hpp"
 #include "calendar_file/icalendar.hpp"
+#include "orvantide/calendar/civil_calendar.hpp"
 
 #include <chrono>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // account of the liturgical year, in memory. Run in blocks of years, so that
 // the blocks run side by side.
 #include "celebration_reference.hpp"
-#include "feasts/liturgical_day.hpp"
 #include "liturgical_reference.hpp"
+#include "orvantide/feasts/liturgical_day.hpp"
 
 #include <gtest/gtest.h>
 

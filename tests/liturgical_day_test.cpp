@@ -1,7 +1,7 @@
 // Days whose place in the liturgical year a parish calendar prints, and the
 // edges of the rules: the seasons' first and last days, the weeks that do
 // not follow on, the reform of 1582 and the years 1583..1752.
-#include "feasts/liturgical_day.hpp"
+#include "orvantide/feasts/liturgical_day.hpp"
 
 #include <gtest/gtest.h>
 

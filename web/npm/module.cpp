@@ -6,8 +6,8 @@
 #include "day_report/day_text.hpp"
 #include "feast_report/dialogue.hpp"
 #include "feast_report/feast_report.hpp"
-#include "feasts/feasts.hpp"
 #include "io/byte_streams.hpp"
+#include "orvantide/feasts/feasts.hpp"
 
 #include <array>
 #include <cerrno>
@@ -384,7 +384,8 @@ extern "C" __attribute__((export_name("day_layout_count"))) int day_layout_count
 extern "C" __attribute__((export_name("day_layout_name"))) const char* day_layout_name(int field) {
     return day_values::DAY_LAYOUT[static_cast<std::size_t>(field)].name;
 }
-extern "C" __attribute__((export_name("day_layout_name_size"))) int day_layout_name_size(int field) {
+extern "C" __attribute__((export_name("day_layout_name_size"))) int
+day_layout_name_size(int field) {
     return static_cast<int>(
         std::string_view{day_values::DAY_LAYOUT[static_cast<std::size_t>(field)].name}.size());
 }

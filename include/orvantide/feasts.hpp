@@ -1,7 +1,7 @@
 // The movable feasts of a year as kept in the United States, for programs:
 // feasts_of(year) and the rows' names and order (see feasts/feasts.hpp), and
-// day_of(year, month, day), a day's place in the liturgical year (see
-// feasts/liturgical_day.hpp).
+// day_of(year, month, day), a day's place in the liturgical year, with its
+// celebrations (see feasts/liturgical_day.hpp).
 #pragma once
 
-#include "@ORVANTIDE_FEASTS_HEADER@"
+#include "feasts/liturgical_day.hpp"
