@@ -1,19 +1,25 @@
 #!/usr/bin/python3
 """What a call into the Python package costs: orvantide.feasts_of over
 every year 1..99999 beside an empty call into the same extension over the
-same years, and the extension's own feasts call (no dataclasses); and
-orvantide.days_of over a century beside orvantide-day --json writing the
-same days to /dev/null, measured in one run, best of five. Run with a Python
-that has the wheel installed, from the project's folder:
+same years, and the extension's own feasts call (no dataclasses: the
+rows' dates as bytes);
+feasts_of over the Gregorian years 1583..9999 beside a script that computes
+Easter and the eleven feasts a fixed number of days from it with dateutil
+(as a program without this package would); and orvantide.days_of over a
+century beside orvantide-day --json writing the same days to /dev/null,
+measured in one run, best of five. Run with a Python that has the wheel
+installed, from the project's folder:
 
     build/python-venv/bin/python bench/python_calls.py
 """
+import datetime
 import pathlib
 import subprocess
 import sys
 import time
 
 import orvantide
+from dateutil.easter import easter
 from orvantide import _orvantide
 
 YEARS = range(1, 100000)
@@ -42,7 +48,33 @@ def best_of_century(function):
     return min(times) / len(CENTURY)
 
 
+# The report's rows a fixed number of days from Easter: Ash Wednesday to
+# Corpus Christi's Sunday and the Sacred Heart.
+FROM_EASTER = [datetime.timedelta(days=days) for days in (-46, -7, -3, -2, -1, 0, 7, 39, 42, 49, 56, 60)]
+GREGORIAN_YEARS = range(1583, 10000)
+
+
+def dateutil_script(year):
+    sunday = easter(year)
+    return [sunday + days for days in FROM_EASTER]
+
+
+def best_of_gregorian(function):
+    times = []
+    for _ in range(5):
+        start = time.perf_counter()
+        for year in GREGORIAN_YEARS:
+            function(year)
+        times.append(time.perf_counter() - start)
+    return min(times) / len(GREGORIAN_YEARS)
+
+
 def main():
+    if sys.argv[1:] == ["--feasts"]:
+        # For bench/run: feasts_of and the dateutil script, in ns a year.
+        print(f"{best_of_gregorian(orvantide.feasts_of) * 1e9:.0f} "
+              f"{best_of_gregorian(dateutil_script) * 1e9:.0f}")
+        return
     if sys.argv[1:] == ["--days"]:
         # For bench/run: the two figures of days_of alone, in us a year.
         native = best_of_century(lambda: subprocess.run(
@@ -54,10 +86,15 @@ def main():
     raw = best(_orvantide.feasts)
     full = best(orvantide.feasts_of)
     print(f"empty call into the extension: {empty * 1e9 / len(YEARS):7.0f} ns a year")
-    print(f"_orvantide.feasts (a tuple):   {raw * 1e9 / len(YEARS):7.0f} ns a year, "
+    print(f"_orvantide.feasts (bytes):     {raw * 1e9 / len(YEARS):7.0f} ns a year, "
           f"{raw / empty:.1f} x the empty call")
     print(f"orvantide.feasts_of:           {full * 1e9 / len(YEARS):7.0f} ns a year, "
           f"{full / empty:.1f} x the empty call")
+    gregorian = best_of_gregorian(orvantide.feasts_of)
+    script = best_of_gregorian(dateutil_script)
+    print(f"Easter and offsets by dateutil:{script * 1e9:7.0f} ns a year (1583..9999)")
+    print(f"orvantide.feasts_of:           {gregorian * 1e9:7.0f} ns a year (1583..9999), "
+          f"{gregorian / script:.2f} x the dateutil script")
     native = best_of_century(lambda: subprocess.run(
         [DAY_PROGRAM, "--json", *map(str, CENTURY)], stdout=subprocess.DEVNULL, check=True))
     days = best_of_century(lambda: all(orvantide.days_of(year) for year in CENTURY))

@@ -112,29 +112,30 @@ PyObject* feast_names(PyObject*, PyObject*) {
     return names;
 }
 
-// (year, ((month, day) x 18), christmas_weekday, has_letters, in_progress, advent_begins)
+// (year, dates, christmas_weekday, letters): the rows' dates as bytes, a
+// month and a day for each row in report order, which the package takes as
+// the key of the feasts it has already made for them; the letters as the
+// year in progress and the one Advent I begins ("AB"), or None.
 PyObject* feasts(PyObject*, PyObject* args) {
     int year = 0;
     if (!year_from(args, year)) {
         return nullptr;
     }
     const feast_year computed = feasts_of(year);
-    PyObject* rows = PyTuple_New(FEAST_COUNT);
-    for (int row = 0; rows != nullptr && row < FEAST_COUNT; ++row) {
-        const month_day date = computed.rows[static_cast<std::size_t>(row)];
-        PyObject* pair = Py_BuildValue("(ii)", date.month, date.day);
-        if (pair == nullptr || PyTuple_SetItem(rows, row, pair) != 0) {
-            Py_DECREF(rows);
-            return nullptr;
-        }
-    }
-    if (rows == nullptr) {
-        return nullptr;
+    std::array<char, 2 * FEAST_COUNT> dates{};
+    for (std::size_t row = 0; row < computed.rows.size(); ++row) {
+        dates[2 * row] = static_cast<char>(computed.rows[row].month);
+        dates[2 * row + 1] = static_cast<char>(computed.rows[row].day);
     }
     const char letters[] = {computed.year_in_progress, computed.advent_begins};
-    return Py_BuildValue("(iNiOs#s#)", computed.year, rows, computed.christmas_weekday,
-                         computed.has_letters ? Py_True : Py_False, &letters[0], Py_ssize_t{1},
-                         &letters[1], Py_ssize_t{1});
+    if (!computed.has_letters) {
+        return Py_BuildValue("(iy#iO)", computed.year, dates.data(),
+                             static_cast<Py_ssize_t>(dates.size()), computed.christmas_weekday,
+                             Py_None);
+    }
+    return Py_BuildValue("(iy#is#)", computed.year, dates.data(),
+                         static_cast<Py_ssize_t>(dates.size()), computed.christmas_weekday,
+                         letters, Py_ssize_t{2});
 }
 
 PyObject* report(PyObject*, PyObject* args) {

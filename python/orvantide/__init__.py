@@ -23,7 +23,7 @@ import importlib.metadata
 import operator
 import re
 import time
-from typing import Literal, Optional, Sequence, Tuple, Union
+from typing import Dict, Literal, Optional, Sequence, Tuple, Union, cast
 
 from . import _orvantide
 
@@ -148,12 +148,40 @@ def _on_sunday(ascension: object) -> bool:
     raise TypeError(f"the ascension must be a str, not {type(ascension).__name__}")
 
 
+# Equal feasts and letters are one object: the rows fall on the same dates
+# in many years, so a call takes the feasts made for the same dates before
+# and builds only the year, which is most of what a call would cost. There
+# are a few thousand such sets of dates in all the years, each row on a few
+# dozen dates. The values are frozen, so sharing them changes nothing a
+# caller can see but `is`; two threads making the same one at once make two
+# equal values.
+_FEASTS_ON: Dict[bytes, Tuple[Feast, ...]] = {}
+_FEAST_MADE: Dict[Tuple[int, int, int], Feast] = {}
+_LETTERS_MADE: Dict[str, Letters] = {}
+
+
+def _feasts_on(dates: bytes) -> Tuple[Feast, ...]:
+    feasts = []
+    for row, (name, key) in enumerate(_ROWS):
+        month, day = dates[2 * row], dates[2 * row + 1]
+        feast = _FEAST_MADE.get((row, month, day))
+        if feast is None:
+            feast = _FEAST_MADE[(row, month, day)] = Feast(name, month, day, key)
+        feasts.append(feast)
+    made = _FEASTS_ON[dates] = tuple(feasts)
+    return made
+
+
+def _letters(letters: str) -> Letters:
+    made = _LETTERS_MADE[letters] = Letters(cast(Letter, letters[0]), cast(Letter, letters[1]))
+    return made
+
+
 def feasts_of(year: int) -> FeastYear:
     """The feasts of `year` (1 to 99999)."""
-    given, rows, weekday, lettered, in_progress, advent_begins = _orvantide.feasts(_year(year))
-    return FeastYear(given, tuple(Feast(name, month, day, key)
-                                  for (name, key), (month, day) in zip(_ROWS, rows)),
-                     weekday, Letters(in_progress, advent_begins) if lettered else None)
+    given, dates, weekday, letters = _orvantide.feasts(_year(year))
+    return FeastYear(given, _FEASTS_ON.get(dates) or _feasts_on(dates), weekday,
+                     None if letters is None else _LETTERS_MADE.get(letters) or _letters(letters))
 
 
 def report_text(year: int) -> str:
@@ -162,12 +190,25 @@ def report_text(year: int) -> str:
     return str(_orvantide.report(_year(year)))
 
 
+# Equal celebrations are one object too, for the same reason: a year's days
+# keep a few hundred celebrations, most of them again in every year.
+_CELEBRATION_MADE: Dict[Tuple[str, str, Rank, Optional[Color]], Celebration] = {}
+
+
+def _celebration(fields: Tuple[str, str, Rank, Optional[Color]]) -> Celebration:
+    made = _CELEBRATION_MADE.get(fields)
+    if made is None:
+        made = _CELEBRATION_MADE[fields] = Celebration(*fields)
+    return made
+
+
 def _days(year: int, month: int, day: int, ascension: object) -> Tuple[LiturgicalDay, ...]:
     return tuple(
-        LiturgicalDay(*fields, None if kept is None else Celebration(*kept),
-                      tuple(Celebration(*each) for each in offered), obligation)
-        for *fields, kept, offered, obligation in _orvantide.days(year, month, day,
-                                                                   _on_sunday(ascension)))
+        LiturgicalDay(date, weekday, season, week, sunday, color, sunday_cycle, weekday_cycle,
+                      feasts, None if kept is None else _celebration(kept),
+                      tuple([_celebration(each) for each in offered]), obligation)
+        for (date, weekday, season, week, sunday, color, sunday_cycle, weekday_cycle, feasts, kept,
+             offered, obligation) in _orvantide.days(year, month, day, _on_sunday(ascension)))
 
 
 def day_of(year: int, month: int, day: int, *,

@@ -1,5 +1,7 @@
 # The extension module behind the orvantide package.
-from typing import List, Optional, Tuple
+from typing import List, Literal, Optional, Tuple
+
+from . import Color, Letter, Rank, Season, Weekday
 
 FIRST_YEAR: int
 LAST_YEAR: int
@@ -10,12 +12,13 @@ MOST_NEXT_YEARS: int
 CELEBRATIONS_WORDS: Tuple[str, ...]
 
 def feast_names() -> Tuple[Tuple[str, str], ...]: ...
-def feasts(year: int, /) -> Tuple[int, Tuple[Tuple[int, int], ...], int, bool, str, str]: ...
+def feasts(year: int, /) -> Tuple[int, bytes, int, Optional[str]]: ...
 def report(year: int, /) -> str: ...
-_Celebration = Tuple[str, str, str, Optional[str]]
+_Celebration = Tuple[str, str, Rank, Optional[Color]]
 def days(year: int, month: int, day: int, ascension_sunday: bool, /) -> List[Tuple[
-    str, str, str, Optional[int], Optional[str], Optional[str], Optional[str], Optional[str],
-    Tuple[str, ...], Optional[_Celebration], Tuple[_Celebration, ...], Optional[bool]]]: ...
+    str, Weekday, Season, Optional[int], Optional[str], Optional[Color], Optional[Letter],
+    Optional[Literal["I", "II"]], Tuple[str, ...], Optional[_Celebration],
+    Tuple[_Celebration, ...], Optional[bool]]]: ...
 def calendar(spans: Tuple[Tuple[int, int], ...], next: int, now: int, ascension_sunday: bool,
              sundays: bool, celebrations: int, /) -> Tuple[str, int, int, Optional[str]]: ...
 def nothing(year: int, /) -> None: ...

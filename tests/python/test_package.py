@@ -304,6 +304,11 @@ def test_a_typed_consumer_passes_mypy_strict(tmp_path):
                               str(consumer)], capture_output=True, text=True, timeout=300,
                              check=False)
     assert checked.returncode == 0, checked.stdout + checked.stderr
+    # The package's own code, against its extension's declared types.
+    checked = subprocess.run([sys.executable, "-m", "mypy", "--strict", "--no-incremental",
+                              "-p", "orvantide"], capture_output=True, text=True, timeout=300,
+                             check=False, cwd=tmp_path)
+    assert checked.returncode == 0, checked.stdout + checked.stderr
     wrong = tmp_path / "wrong.py"
     wrong.write_text("import orvantide\nname: int = orvantide.feasts_of(2008).feasts[0].name\n")
     checked = subprocess.run([sys.executable, "-m", "mypy", "--strict", "--no-incremental",
