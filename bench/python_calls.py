@@ -25,14 +25,15 @@ from orvantide import _orvantide
 YEARS = range(1, 100000)
 
 
-def best(function):
+def best(function, years=YEARS):
+    """The best of five runs of `function` over `years`, in seconds a year."""
     times = []
     for _ in range(5):
         start = time.perf_counter()
-        for year in YEARS:
+        for year in years:
             function(year)
         times.append(time.perf_counter() - start)
-    return min(times)
+    return min(times) / len(years)
 
 
 CENTURY = range(2000, 2100)
@@ -59,21 +60,11 @@ def dateutil_script(year):
     return [sunday + days for days in FROM_EASTER]
 
 
-def best_of_gregorian(function):
-    times = []
-    for _ in range(5):
-        start = time.perf_counter()
-        for year in GREGORIAN_YEARS:
-            function(year)
-        times.append(time.perf_counter() - start)
-    return min(times) / len(GREGORIAN_YEARS)
-
-
 def main():
     if sys.argv[1:] == ["--feasts"]:
         # For bench/run: feasts_of and the dateutil script, in ns a year.
-        print(f"{best_of_gregorian(orvantide.feasts_of) * 1e9:.0f} "
-              f"{best_of_gregorian(dateutil_script) * 1e9:.0f}")
+        print(f"{best(orvantide.feasts_of, GREGORIAN_YEARS) * 1e9:.0f} "
+              f"{best(dateutil_script, GREGORIAN_YEARS) * 1e9:.0f}")
         return
     if sys.argv[1:] == ["--days"]:
         # For bench/run: the two figures of days_of alone, in us a year.
@@ -85,13 +76,13 @@ def main():
     empty = best(_orvantide.nothing)
     raw = best(_orvantide.feasts)
     full = best(orvantide.feasts_of)
-    print(f"empty call into the extension: {empty * 1e9 / len(YEARS):7.0f} ns a year")
-    print(f"_orvantide.feasts (bytes):     {raw * 1e9 / len(YEARS):7.0f} ns a year, "
+    print(f"empty call into the extension: {empty * 1e9:7.0f} ns a year")
+    print(f"_orvantide.feasts (bytes):     {raw * 1e9:7.0f} ns a year, "
           f"{raw / empty:.1f} x the empty call")
-    print(f"orvantide.feasts_of:           {full * 1e9 / len(YEARS):7.0f} ns a year, "
+    print(f"orvantide.feasts_of:           {full * 1e9:7.0f} ns a year, "
           f"{full / empty:.1f} x the empty call")
-    gregorian = best_of_gregorian(orvantide.feasts_of)
-    script = best_of_gregorian(dateutil_script)
+    gregorian = best(orvantide.feasts_of, GREGORIAN_YEARS)
+    script = best(dateutil_script, GREGORIAN_YEARS)
     print(f"Easter and offsets by dateutil:{script * 1e9:7.0f} ns a year (1583..9999)")
     print(f"orvantide.feasts_of:           {gregorian * 1e9:7.0f} ns a year (1583..9999), "
           f"{gregorian / script:.2f} x the dateutil script")
