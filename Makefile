@@ -22,6 +22,11 @@ CLEAN_ENV = env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL
 # packaging/prerequisites; the Linux ones also a Debian package.
 LINUX_PLATFORMS = arm64 armhf
 PLATFORMS = windows $(LINUX_PLATFORMS) wasi
+# The Linux platforms with a Python wheel of their own, and the qemu that
+# runs that platform's CPython for its tests; purposes python-NAME and
+# test-python-NAME in packaging/prerequisites.
+PYTHON_PLATFORMS = arm64
+QEMU_arm64 = qemu-aarch64
 folder = $(if $(filter wasi,$(1)),build-web,build-$(1))
 
 # configure PRESET: every time, in well under a second, so that an edited
@@ -32,7 +37,8 @@ build = $(CLEAN_ENV) $(CMAKE) --build --preset $(1)
 
 .PHONY: all help list-platforms list-linux-platforms build run test test-sanitizers fuzz memcheck bench install package dist \
 	release web test-web npm test-npm python test-python clean $(PLATFORMS) $(addprefix test-,$(PLATFORMS)) \
-	package-rpm $(addprefix package-,windows $(LINUX_PLATFORMS))
+	package-rpm $(addprefix package-,windows $(LINUX_PLATFORMS)) list-python-platforms \
+	$(addprefix python-,$(PYTHON_PLATFORMS)) $(addprefix test-python-,$(PYTHON_PLATFORMS))
 
 all: build
 
@@ -65,9 +71,12 @@ help:
 	@echo "make test-npm         the npm package in node, tsc, a bundle and a browser"
 	@echo "make python           the Python wheel, build/orvantide-<version>-cp311-abi3-<platform>.whl"
 	@echo "make test-python      the wheel in a fresh venv: pytest and mypy --strict"
+	@$(foreach p,$(PYTHON_PLATFORMS),printf 'make %-16s the %s wheel, build-%s/orvantide-<version>-cp311-abi3-<platform>.whl\n' python-$(p) $(p) $(p);)
+	@$(foreach p,$(PYTHON_PLATFORMS),printf 'make %-16s the %s wheel on its own CPython under qemu: pytest\n' test-python-$(p) $(p);)
 	@echo "make clean            remove everything any target wrote"
 	@echo "make list-platforms   the platforms besides the native one, for scripts"
 	@echo "make list-linux-platforms  the Linux ones among them, for scripts"
+	@echo "make list-python-platforms  those with a Python wheel of their own, for scripts"
 	@echo "make help             this list"
 
 # The lists, for scripts (CI, the release).
@@ -75,6 +84,8 @@ list-platforms:
 	@echo $(PLATFORMS)
 list-linux-platforms:
 	@echo $(LINUX_PLATFORMS)
+list-python-platforms:
+	@echo $(PYTHON_PLATFORMS)
 
 build:
 	@$(NEED) build
@@ -213,6 +224,20 @@ test-python: python build
 	cd build && ORVANTIDE_WHEEL="$$(pwd)/$$(cat python/wheel.stamp)" ORVANTIDE_BUILD="$$(pwd)" \
 	  ORVANTIDE_SOURCE="$$(cd .. && pwd)" PYTHONDONTWRITEBYTECODE=1 \
 	  python-venv/bin/python -m pytest -p no:cacheprovider -q ../tests/python
+
+# The Python package for another Linux machine: its wheel cross-compiled
+# against that machine's own CPython headers, which python/make_root unpacks
+# from Debian's packages into build-NAME/python-root/; and the same tests as
+# test-python, run on that CPython under qemu with the wheel installed there.
+$(addprefix python-,$(PYTHON_PLATFORMS)): python-%:
+	@$(NEED) $* python-$*
+	python/make_root $* build-$*/python-root
+	$(call configure,$*)
+	$(call build,$*) --target python_wheel
+$(addprefix test-python-,$(PYTHON_PLATFORMS)): test-python-%: python-% build
+	@$(NEED) test-python-$*
+	tests/python/run_emulated $(QEMU_$*) build-$*/python-root/root \
+	  "build-$*/$$(cat build-$*/python/wheel.stamp)" build
 
 # The npm package: the feasts' module and its JavaScript, packed by npm.
 npm: wasi

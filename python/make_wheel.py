@@ -45,13 +45,14 @@ MANYLINUX_GLIBC = (2, 17)
 LEGACY_NAMES = {(2, 17): "manylinux2014"}
 
 
-def platform_tag():
+def platform_tag(machine=None):
     """The platform part of the wheel's tag: manylinux_2_17 for the machine
-    on Linux with glibc, else the build platform's own."""
+    on Linux with glibc (this one, or `machine`, such as aarch64, that the
+    module was cross-compiled for), else the build platform's own."""
     platform = sysconfig.get_platform().replace("-", "_").replace(".", "_")
     if not platform.startswith("linux_") or os.confstr("CS_GNU_LIBC_VERSION") is None:
         return platform
-    machine = platform.removeprefix("linux_")
+    machine = machine or platform.removeprefix("linux_")
     major, minor = MANYLINUX_GLIBC
     tags = [f"manylinux_{major}_{minor}_{machine}"]
     if MANYLINUX_GLIBC in LEGACY_NAMES:
@@ -67,11 +68,13 @@ def main():
     # The stamp the build waits on, which names the wheel made: older
     # releases' wheels may lie beside it.
     parser.add_argument("--stamp")
+    # The Linux machine the module was built for, when it is not this one.
+    parser.add_argument("--machine")
     options = parser.parse_args()
     version = pep440(options.version)
     if version is None:
         sys.exit(f"make_wheel.py: the version {options.version} has no PEP 440 form")
-    tag = f"{PYTHON_TAG}-{ABI_TAG}-{platform_tag()}"
+    tag = f"{PYTHON_TAG}-{ABI_TAG}-{platform_tag(options.machine)}"
     info = f"orvantide-{version}.dist-info"
     package = pathlib.Path(options.package)
     summary = ("Movable feasts of the Roman Catholic calendar in the United States, any year "
@@ -87,7 +90,7 @@ def main():
     # One Tag line for each tag the compressed set stands for.
     wheel = (f"Wheel-Version: 1.0\nGenerator: orvantide make_wheel.py\nRoot-Is-Purelib: false\n"
              + "".join(f"Tag: {PYTHON_TAG}-{ABI_TAG}-{platform}\n"
-                       for platform in platform_tag().split(".")))
+                       for platform in platform_tag(options.machine).split(".")))
     entries = [(f"orvantide/{path.name}", path.read_bytes(), 0o644)
                for path in sorted(package.iterdir()) if path.is_file() and path.suffix != ".pyc"]
     entries.append(("orvantide/_orvantide.abi3.so", pathlib.Path(options.module).read_bytes(),

@@ -441,15 +441,24 @@ def test_the_caret_follows_a_paste_into_the_middle(driver, page, check, pasted, 
 
 
 def test_the_live_region_keeps_each_answer_its_whole_time(driver, page, check):
-    """An answer is let go of a while after it is said; an earlier answer's
-    letting go does not take a later one with it."""
+    """An answer is let go of a while (3 s) after it is said; an earlier
+    answer's letting go does not take a later one with it. Measured from the
+    page's own clock at each change of the live region, so that a loaded
+    machine only makes the while longer."""
     page.open()
+    page.script("""
+        window.changes = [];
+        const announcer = document.getElementById('announcer');
+        new MutationObserver(() => window.changes.push([performance.now(), announcer.textContent]))
+            .observe(announcer, {childList: true, subtree: true, characterData: true});""")
     page.enter("2027")
     time.sleep(2)
     page.enter("2028")
-    time.sleep(1.5)  # past the first answer's while, within the second's
-    heard = page.script("return document.getElementById('announcer').textContent")
-    check("Movable Feasts for 2028" in heard,
-          f"the second answer is still in the live region: {heard[:60]!r}")
-    WebDriverWait(driver, 5).until(lambda _: page.script(
+    WebDriverWait(driver, 10).until(lambda _: page.script(
         "return document.getElementById('announcer').textContent") == "")
+    changes = page.script("return window.changes")
+    said = next((at for at, text in changes if "Movable Feasts for 2028" in text), None)
+    let_go = next((at for at, text in changes if said is not None and at > said and text == ""),
+                  None)
+    check(said is not None and let_go is not None and let_go - said >= 2900,
+          f"the second answer stays 3 s in the live region: {changes}")

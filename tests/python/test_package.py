@@ -3,8 +3,14 @@ venv with no index, its answers against the programs and the tests' own
 reference (reference_writer) for every year, its errors, the wheel's files
 and metadata, and a typed consumer under mypy --strict.
 
-    ORVANTIDE_WHEEL=build/orvantide-V-cp311-abi3-linux_x86_64.whl ORVANTIDE_BUILD=build
-    ORVANTIDE_SOURCE=. python -m pytest tests/python   (with the venv's python)
+    ORVANTIDE_WHEEL=build/orvantide-V-cp311-abi3-manylinux_2_17_x86_64....whl
+    ORVANTIDE_BUILD=build ORVANTIDE_SOURCE=. python -m pytest tests/python
+    (with the venv's python)
+
+The wheel of another machine is tested the same way on that machine's own
+CPython under qemu, with ORVANTIDE_EMULATED set: there the checks of the
+build's own tools (make_wheel.py, mypy), which would run that CPython again
+and are the same on every machine, are left to the native run.
 """
 import base64
 import enum
@@ -14,6 +20,7 @@ import io
 import json
 import os
 import pathlib
+import platform
 import pydoc
 import re
 import subprocess
@@ -28,6 +35,10 @@ WHEEL = pathlib.Path(os.environ["ORVANTIDE_WHEEL"])
 BUILD = pathlib.Path(os.environ["ORVANTIDE_BUILD"])
 SOURCE = pathlib.Path(os.environ["ORVANTIDE_SOURCE"])
 EVERY_YEAR = range(1, 100000)
+# The machine the wheel is for, which is the one its tests run on.
+MACHINE = platform.machine()
+NATIVE_ONLY = pytest.mark.skipif("ORVANTIDE_EMULATED" in os.environ,
+                                 reason="a check of the build's tools, run natively")
 MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
 WEEKDAYS = ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"]
 
@@ -198,8 +209,8 @@ def test_errors(call, kind, message):
 def test_the_wheel_files_and_metadata():
     version = re.match(r"orvantide \(([^)]+)\)", (SOURCE / "CHANGELOG").read_text()).group(1)
     pep440 = version.replace("~", "")
-    assert WHEEL.name == (f"orvantide-{pep440}-cp311-abi3-manylinux_2_17_x86_64."
-                          "manylinux2014_x86_64.whl")
+    assert WHEEL.name == (f"orvantide-{pep440}-cp311-abi3-manylinux_2_17_{MACHINE}."
+                          f"manylinux2014_{MACHINE}.whl")
     info = f"orvantide-{pep440}.dist-info"
     with zipfile.ZipFile(WHEEL) as wheel:
         names = wheel.namelist()
@@ -212,8 +223,8 @@ def test_the_wheel_files_and_metadata():
             assert re.search(f"^{re.escape(field)}$", metadata, re.M), field
         tags = [line for line in wheel.read(f"{info}/WHEEL").decode().splitlines()
                 if line.startswith("Tag: ")]
-        assert tags == ["Tag: cp311-abi3-manylinux_2_17_x86_64",
-                        "Tag: cp311-abi3-manylinux2014_x86_64"]
+        assert tags == [f"Tag: cp311-abi3-manylinux_2_17_{MACHINE}",
+                        f"Tag: cp311-abi3-manylinux2014_{MACHINE}"]
         record = wheel.read(f"{info}/RECORD").decode().splitlines()
         for line in record[:-1]:
             name, digest, size = line.split(",")
@@ -230,6 +241,9 @@ def test_the_wheel_files_and_metadata():
 MANYLINUX_LIBRARIES = {"libc.so.6", "libm.so.6", "libpthread.so.0", "libdl.so.2", "librt.so.1",
                        "libgcc_s.so.1", "libstdc++.so.6", "libutil.so.1", "libcrypt.so.1"}
 MANYLINUX_NEWEST = {"GLIBC": (2, 17), "GLIBCXX": (3, 4, 19), "CXXABI": (1, 3, 7), "GCC": (4, 8, 0)}
+# And the machine's dynamic loader, glibc's own, which every such system has:
+# on aarch64 the stack protector's guard is one of its symbols.
+MANYLINUX_LOADERS = {"x86_64": set(), "aarch64": {"ld-linux-aarch64.so.1"}}
 
 
 def test_the_extension_keeps_to_its_manylinux_tag(tmp_path):
@@ -238,7 +252,7 @@ def test_the_extension_keeps_to_its_manylinux_tag(tmp_path):
         extension.write_bytes(wheel.read("orvantide/_orvantide.abi3.so"))
     dynamic = run(["readelf", "-d", extension]).decode()
     needed = set(re.findall(r"\(NEEDED\)\s+Shared library: \[([^]]+)\]", dynamic))
-    assert needed and needed <= MANYLINUX_LIBRARIES, needed
+    assert needed and needed <= MANYLINUX_LIBRARIES | MANYLINUX_LOADERS[MACHINE], needed
     symbols = run(["readelf", "--dyn-syms", "-W", extension]).decode()
     for name, version in set(re.findall(r"@+(GLIBC|GLIBCXX|CXXABI|GCC)_([0-9.]+)", symbols)):
         assert tuple(map(int, version.split("."))) <= MANYLINUX_NEWEST[name], f"{name}_{version}"
@@ -261,6 +275,7 @@ def make_wheel(folder, version="1.0.0", zone="UTC"):
     return next(folder.iterdir()) if done.returncode == 0 else None
 
 
+@NATIVE_ONLY
 def test_the_same_bytes_from_the_same_files_in_any_time_zone(tmp_path):
     made = [make_wheel(tmp_path / zone.replace("/", "-"), zone=zone).read_bytes()
             for zone in ("UTC", "Asia/Kolkata", "America/Los_Angeles")]
@@ -274,6 +289,7 @@ def test_the_same_bytes_from_the_same_files_in_any_time_zone(tmp_path):
     assert "Classifier: Typing :: Typed" in metadata.splitlines()
 
 
+@NATIVE_ONLY
 @pytest.mark.parametrize("version, pep440", [
     ("1.0.0", "1.0.0"), ("1.1.0~rc1", "1.1.0rc1"), ("2.0~a3", "2.0a3"), ("1.2.3~b12", "1.2.3b12"),
     ("1.0.0+deb12u1", "1.0.0+deb12u1"), ("1.1.0~rc2+local.7", "1.1.0rc2+local.7"),
@@ -287,6 +303,7 @@ def test_the_wheel_names_its_version_as_python_does(tmp_path, version, pep440):
         assert wheel is not None and wheel.name.startswith(f"orvantide-{pep440}-"), wheel
 
 
+@NATIVE_ONLY
 def test_a_typed_consumer_passes_mypy_strict(tmp_path):
     consumer = tmp_path / "consumer.py"
     consumer.write_text(
