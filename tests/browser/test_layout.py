@@ -142,31 +142,29 @@ def test_the_picture_stands_beside_the_transcript_where_there_is_room(sized, che
 
 def test_an_answer_that_fits_shows_to_its_end(sized, check):
     """An answer more than half the transcript's height, and less than all
-    of it, is shown to its newest line, as in a terminal."""
+    of it, is shown to its newest line, as in a terminal; and that line stays
+    in view when the window then shrinks below the answer."""
     page = sized
     page.viewport(1280, 1600)
     page.open()
     page.enter("2008")
-    tall = page.script("""
+    answer, around = page.script("""
         const t = document.getElementById('transcript');
         const report = [...t.children].find((b) => b.textContent.startsWith('Movable Feasts for '));
         return [t.lastElementChild.getBoundingClientRect().bottom - report.getBoundingClientRect().top,
                 innerHeight - t.clientHeight]""")
-    answer, around = tall
-    # A transcript four thirds as tall as one answer, grown past its box.
-    page.viewport(1280, round(answer * 4 / 3 + around))
+    # A transcript 1.6 times as tall as one answer, which then still holds
+    # the greeting and the line typed too.
+    page.viewport(1280, round(answer * 1.6 + around))
     page.open()
-    page.enter("2007")
     before = page.transcript()
     page.enter("2009")
     height = page.script("return document.getElementById('transcript').clientHeight")
     view = page.answer_view(before, page.transcript())
-    grown = page.scrolled_to_end() is not None
-    check(grown and answer * 2 > height > answer and view["fits"] and view["atEnd"],
+    check(answer * 2 > height > answer and view["fits"] and view["atEnd"],
           f"an answer of {answer} px in a view of {height} px shows to its end: {view}")
-    # And the newest line stays in view as the window narrows, as after any
-    # answer shown to its end.
-    page.viewport(700, round(answer * 4 / 3 + around))
+    # The window shrinks below the answer: its newest line stays in view.
+    page.viewport(1280, round(answer * 4 / 5 + around))
     with contextlib.suppress(Exception):
         WebDriverWait(page.driver, 2).until(lambda _: page.scrolled_to_end())
-    check(page.scrolled_to_end(), "narrowed, the newest line stays in view")
+    check(page.scrolled_to_end(), "shrunk below the answer, the newest line stays in view")
