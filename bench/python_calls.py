@@ -4,7 +4,7 @@ every year 1..99999 beside an empty call into the same extension over the
 same years, and the extension's own feasts call (no dataclasses: the
 rows' dates as bytes);
 feasts_of over the Gregorian years 1583..9999 beside a script that computes
-Easter and the eleven feasts a fixed number of days from it with dateutil
+Easter and the report's eleven rows that hang on it with dateutil
 (as a program without this package would); and orvantide.days_of over a
 century beside orvantide-day --json writing the same days to /dev/null,
 measured in one run, best of five. Run with a Python that has the wheel
@@ -49,9 +49,10 @@ def best_of_century(function):
     return min(times) / len(CENTURY)
 
 
-# The report's rows a fixed number of days from Easter: Ash Wednesday to
-# Corpus Christi's Sunday and the Sacred Heart.
-FROM_EASTER = [datetime.timedelta(days=days) for days in (-46, -7, -3, -2, -1, 0, 7, 39, 42, 49, 56, 60)]
+# The report's eleven rows that hang on Easter, as a script of its own would
+# write them: Ash Wednesday to the Immaculate Heart of Mary.
+FROM_EASTER = [datetime.timedelta(days=days)
+               for days in (-46, -7, -3, -2, 0, 39, 49, 56, 63, 68, 69)]
 GREGORIAN_YEARS = range(1583, 10000)
 
 

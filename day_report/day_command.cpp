@@ -131,10 +131,9 @@ int today(const day_invocation& invocation, year_month_day& date,
         return 1;
     }
     const year_month_day local = invocation.local_today;
-    const bool known = local.year >= FIRST_FEAST_YEAR && local.year <= LAST_FEAST_YEAR &&
-                       local.month >= 1 && local.month <= 12 &&
-                       is_civil_date(local.year, local.month, local.day);
-    date = known ? local : date_of_unix_day(invocation.now / SECONDS_PER_DAY);
+    date = is_feast_date(local.year, local.month, local.day)
+               ? local
+               : date_of_unix_day(invocation.now / SECONDS_PER_DAY);
     return -1;
 }
 

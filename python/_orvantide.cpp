@@ -64,7 +64,7 @@ PyObject* joined(PyObject* list) {
 
 // Runs `write` on a text output over a new list, then joins the list.
 template <class Write>
-PyObject* text_of(std::ptrdiff_t room, Write write) {
+PyObject* text_of(Write write) {
     PyObject* list = PyList_New(0);
     if (list == nullptr) {
         return nullptr;
@@ -74,7 +74,6 @@ PyObject* text_of(std::ptrdiff_t room, Write write) {
     io::text_output out = io::text_output_on(
         io::sink_of<python_blocks, keep_block, nothing_to_close>(blocks, "the text", false),
         buffer.data(), static_cast<std::ptrdiff_t>(buffer.size()));
-    static_cast<void>(room);
     write(out);
     PyObject* text = io::flush_and_close(out) ? joined(list) : nullptr;
     Py_DECREF(list);
@@ -84,16 +83,18 @@ PyObject* text_of(std::ptrdiff_t room, Write write) {
     return text;
 }
 
-bool year_from(PyObject* args, int& year) {
-    if (PyArg_ParseTuple(args, "i", &year) == 0) {
-        return false;
-    }
+// Whether `year` is a feast year; when it is not, a ValueError says so.
+bool is_year_taken(int year) {
     if (!is_feast_year(year)) {
         PyErr_Format(PyExc_ValueError, "%d is not a year from %d to %d", year, FIRST_FEAST_YEAR,
                      LAST_FEAST_YEAR);
         return false;
     }
     return true;
+}
+
+bool year_from(PyObject* args, int& year) {
+    return PyArg_ParseTuple(args, "i", &year) != 0 && is_year_taken(year);
 }
 
 // The eighteen rows' names and keys, in report order: ((name, key) x 18).
@@ -134,8 +135,8 @@ PyObject* feasts(PyObject*, PyObject* args) {
                              Py_None);
     }
     return Py_BuildValue("(iy#is#)", computed.year, dates.data(),
-                         static_cast<Py_ssize_t>(dates.size()), computed.christmas_weekday,
-                         letters, Py_ssize_t{2});
+                         static_cast<Py_ssize_t>(dates.size()), computed.christmas_weekday, letters,
+                         Py_ssize_t{2});
 }
 
 PyObject* report(PyObject*, PyObject* args) {
@@ -143,8 +144,7 @@ PyObject* report(PyObject*, PyObject* args) {
     if (!year_from(args, year)) {
         return nullptr;
     }
-    return text_of(MAX_REPORT_SIZE,
-                   [year](io::text_output& out) { print_feast_report(feasts_of(year), out); });
+    return text_of([year](io::text_output& out) { print_feast_report(feasts_of(year), out); });
 }
 
 // A text as a str, or None when it is empty.
@@ -215,9 +215,7 @@ PyObject* days(PyObject*, PyObject* args) {
     if (PyArg_ParseTuple(args, "iiip", &year, &month, &day, &sunday) == 0) {
         return nullptr;
     }
-    if (!is_feast_year(year)) {
-        PyErr_Format(PyExc_ValueError, "%d is not a year from %d to %d", year, FIRST_FEAST_YEAR,
-                     LAST_FEAST_YEAR);
+    if (!is_year_taken(year)) {
         return nullptr;
     }
     if (month != 0 && !is_feast_date(year, month, day)) {
@@ -296,7 +294,7 @@ PyObject* calendar(PyObject*, PyObject* args) {
         }
     }
     calendar_file::request_check written = calendar_file::NO_PROBLEM;
-    PyObject* file = text_of(0, [&](io::text_output& out) {
+    PyObject* file = text_of([&](io::text_output& out) {
         written = calendar_file::write_calendar(
             out,
             {buffers.years, now, ORVANTIDE_RELEASE_EPOCH, ORVANTIDE_VERSION,

@@ -20,12 +20,12 @@ function orvantideFace(wasm) {
     const LAST_TIME_STAMP = wasm.last_time_stamp();
     const FIRST_CALENDAR_YEAR = wasm.first_calendar_year();
     const LAST_CALENDAR_YEAR = wasm.last_calendar_year();
+    // The names the module's numbers stand for, by table (NAME_TABLES).
+    const names = (table) => listed(wasm.name_count(table), (i) => wasm.name_text(table, i),
+                                    (i) => wasm.name_size(table, i));
     // What a calendar file's request can find wrong, by number, and the words
     // of --celebrations, by level.
-    const PROBLEMS = listed(wasm.request_problem_count(), wasm.request_problem_name,
-                            wasm.request_problem_name_size);
-    const CELEBRATIONS = listed(wasm.celebrations_word_count(), wasm.celebrations_word,
-                                wasm.celebrations_word_size);
+    const [PROBLEMS, CELEBRATIONS] = [6, 7].map(names);
 
     // What a value is, for a message, without converting it to a string (which
     // an object without a prototype refuses, and a long string would flood).
@@ -112,8 +112,6 @@ function orvantideFace(wasm) {
     const LAYOUT = Object.fromEntries(Array.from({ length: wasm.day_layout_count() }, (_, i) =>
         [text(wasm.day_layout_name(i), wasm.day_layout_name_size(i)), wasm.day_layout_at(i)]));
     const DAY_NUMBERS = wasm.day_number_count();
-    const names = (table) => listed(wasm.name_count(table), (i) => wasm.name_text(table, i),
-                                    (i) => wasm.name_size(table, i));
     const [SEASON_NAMES, SEASON_KEYS, COLOR_KEYS, RANK_KEYS, WEEKDAYS, WEEKDAY_CYCLES] =
         [0, 1, 2, 3, 4, 5].map(names);
     function days(year, month, day, sunday) {

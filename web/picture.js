@@ -260,7 +260,6 @@ function answered(line) {
         delete picture.dataset.drawing;
     }));
 }
-// Another Ascension moves a feast: the picture follows.
 // Another Ascension redraws the year, and tells again the day being told.
 ascension.addEventListener("change", () => {
     if (shownYear === null) return;

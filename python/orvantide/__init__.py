@@ -149,26 +149,18 @@ def _on_sunday(ascension: object) -> bool:
 
 
 # Equal feasts and letters are one object: the rows fall on the same dates
-# in many years, so a call takes the feasts made for the same dates before
-# and builds only the year, which is most of what a call would cost. There
-# are a few thousand such sets of dates in all the years, each row on a few
-# dozen dates. The values are frozen, so sharing them changes nothing a
-# caller can see but `is`; two threads making the same one at once make two
-# equal values.
+# in many years (a few hundred sets of dates in all of them), so a call
+# takes the feasts made for the same dates before and builds only the year,
+# which is most of what a call would cost. The values are frozen, so sharing
+# them changes nothing a caller can see but `is`; two threads making the
+# same one at once make two equal values.
 _FEASTS_ON: Dict[bytes, Tuple[Feast, ...]] = {}
-_FEAST_MADE: Dict[Tuple[int, int, int], Feast] = {}
 _LETTERS_MADE: Dict[str, Letters] = {}
 
 
 def _feasts_on(dates: bytes) -> Tuple[Feast, ...]:
-    feasts = []
-    for row, (name, key) in enumerate(_ROWS):
-        month, day = dates[2 * row], dates[2 * row + 1]
-        feast = _FEAST_MADE.get((row, month, day))
-        if feast is None:
-            feast = _FEAST_MADE[(row, month, day)] = Feast(name, month, day, key)
-        feasts.append(feast)
-    made = _FEASTS_ON[dates] = tuple(feasts)
+    made = _FEASTS_ON[dates] = tuple(Feast(name, dates[2 * row], dates[2 * row + 1], key)
+                                     for row, (name, key) in enumerate(_ROWS))
     return made
 
 

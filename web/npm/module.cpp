@@ -146,7 +146,7 @@ extern "C" __attribute__((export_name("report_text"))) const char* report_text()
 // A calendar file asked for by values, as the library's own calls give
 // them: the years first (calendar_clear, then calendar_add_years and
 // calendar_add_next for each), then calendar_write. Each returns the number
-// of a request_problem (0 for none; request_problem_name names it), with the
+// of a request_problem (0 for none; name table 6 names it), with the
 // value it concerns at calendar_problem_value(); calendar_write returns -1
 // when the file cannot be held. The file is then at calendar_text(),
 // calendar_size() bytes.
@@ -202,30 +202,6 @@ calendar_write(double now, int ascension_sunday, int sundays, int celebrations) 
 }
 extern "C" __attribute__((export_name("calendar_problem_value"))) double calendar_problem_value() {
     return static_cast<double>(last_check.value);
-}
-extern "C" __attribute__((export_name("request_problem_name"))) const char*
-request_problem_name(int problem) {
-    return calendar_file::REQUEST_PROBLEM_NAMES[static_cast<std::size_t>(problem)].data();
-}
-extern "C" __attribute__((export_name("request_problem_name_size"))) int
-request_problem_name_size(int problem) {
-    return static_cast<int>(
-        calendar_file::REQUEST_PROBLEM_NAMES[static_cast<std::size_t>(problem)].size());
-}
-extern "C" __attribute__((export_name("request_problem_count"))) int request_problem_count() {
-    return static_cast<int>(calendar_file::REQUEST_PROBLEM_NAMES.size());
-}
-extern "C" __attribute__((export_name("celebrations_word"))) const char*
-celebrations_word(int level) {
-    return calendar_file::CELEBRATIONS_WORDS[static_cast<std::size_t>(level)].data();
-}
-extern "C" __attribute__((export_name("celebrations_word_size"))) int
-celebrations_word_size(int level) {
-    return static_cast<int>(
-        calendar_file::CELEBRATIONS_WORDS[static_cast<std::size_t>(level)].size());
-}
-extern "C" __attribute__((export_name("celebrations_word_count"))) int celebrations_word_count() {
-    return static_cast<int>(calendar_file::CELEBRATIONS_WORDS.size());
 }
 
 // The days of a year as values: for each, DAY_NUMBERS numbers at
@@ -420,14 +396,20 @@ write_day_text(int year, int month, int day, int ascension_sunday) {
     return static_cast<int>(out.used);
 }
 
-// The names of the seasons (table 0, as a person reads them; 1, as the JSON
-// has them) and of the colours (2), by their number.
-// The names a day's numbers stand for: table 0, the seasons as a person
-// reads them; 1, as the JSON has them; 2, the colours; 3, the ranks; 4, the
-// weekdays; 5, the weekday cycles; by their number, name_count(table) of them.
-constexpr std::array<std::span<const std::string_view>, 6> NAME_TABLES{
-    day_text::SEASON_NAMES, day_text::SEASON_KEYS, day_text::COLOR_KEYS,
-    day_text::RANK_KEYS,    WEEKDAY_NAMES,         day_text::WEEKDAY_CYCLE_NAMES};
+// The names the module's numbers stand for: table 0, the seasons as a
+// person reads them; 1, as the JSON has them; 2, the colours; 3, the ranks;
+// 4, the weekdays; 5, the weekday cycles; 6, the problems a calendar file's
+// request can have; 7, the words of --celebrations, by level; by their
+// number, name_count(table) of them.
+constexpr std::array<std::span<const std::string_view>, 8> NAME_TABLES{
+    day_text::SEASON_NAMES,
+    day_text::SEASON_KEYS,
+    day_text::COLOR_KEYS,
+    day_text::RANK_KEYS,
+    WEEKDAY_NAMES,
+    day_text::WEEKDAY_CYCLE_NAMES,
+    calendar_file::REQUEST_PROBLEM_NAMES,
+    calendar_file::CELEBRATIONS_WORDS};
 extern "C" __attribute__((export_name("name_count"))) int name_count(int table) {
     return static_cast<int>(NAME_TABLES[static_cast<std::size_t>(table)].size());
 }

@@ -10,7 +10,10 @@ namespace orvantide {
 
 namespace detail {
 
+// Weekday numbers, as weekday_of gives them.
 inline constexpr int SUNDAY = 0;
+inline constexpr int MONDAY = 1;
+inline constexpr int SATURDAY = 6;
 
 // Stores the date of ordinal day `ordinal` of `year` in `row`.
 // Precondition: the day lies inside the year; every rule keeps its rows

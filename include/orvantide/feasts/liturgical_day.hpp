@@ -94,21 +94,15 @@ day_of(const feast_year& computed, int month, int day,
         result.feasts[detail::slot(result.feast_count++)] = feast_name(row, ascension);
     }
 
-    if (result.weekday == detail::SUNDAY && at.proper_sundays) {
+    const bool proper_sunday = result.weekday == detail::SUNDAY && at.proper_sundays;
+    if (proper_sunday) {
         result.sunday =
             detail::sunday_name(computed, at, result.season, result.week, today, ascension);
-        result.color = detail::sunday_color(at, result.season, result.week, today);
-    } else if (result.season == liturgical_season::triduum) {
-        result.color = today == at.holy_thursday ? liturgical_color::white
-                       : today == at.good_friday ? liturgical_color::red
-                                                 : liturgical_color::none;
-    } else if (result.feast_count > 0) {
-        result.color = first_feast_color;
-    } else {
-        result.color = detail::season_color(result.season);
     }
 
-    // The celebrations, from the reformed calendar on.
+    // The celebrations, from the reformed calendar on, whose kept one gives
+    // the colour; before, the colour of the Sunday, the Triduum, the first
+    // feast or the season.
     if (year >= FIRST_CELEBRATION_YEAR) {
         const detail::celebration_year in = detail::celebration_year_of(computed, ascension, at);
         const int ordinal = day_of_year(year, month, day);
@@ -119,6 +113,16 @@ day_of(const feast_year& computed, int month, int day,
         result.color = celebrated.kept.color;
         result.obligation = detail::is_holy_day_of_obligation(in, ordinal) ? day_obligation::yes
                                                                            : day_obligation::no;
+    } else if (proper_sunday) {
+        result.color = detail::sunday_color(at, result.season, result.week, today);
+    } else if (result.season == liturgical_season::triduum) {
+        result.color = today == at.holy_thursday ? liturgical_color::white
+                       : today == at.good_friday ? liturgical_color::red
+                                                 : liturgical_color::none;
+    } else if (result.feast_count > 0) {
+        result.color = first_feast_color;
+    } else {
+        result.color = detail::season_color(result.season);
     }
 
     // The reading cycles, from 1968 on: the Sunday cycle turns at Advent I,

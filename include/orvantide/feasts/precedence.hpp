@@ -225,7 +225,8 @@ constexpr date_index make_date_index() noexcept {
 inline constexpr date_index DATE_INDEX = make_date_index();
 
 // A year seen from its days: ordinal days (1 on 1 January) of the Proper of
-// Time's bounds. From 1970 on, so every year is Gregorian and whole.
+// Time's bounds, and of the other rows the Proper of Time's titles hang on.
+// From 1970 on, so every year is Gregorian and whole.
 struct celebration_year {
     const feast_year& computed;
     ascension_day ascension;
@@ -239,7 +240,6 @@ struct celebration_year {
     int pentecost;
     int trinity;
     int corpus_christi;
-    int advent;
     int christmas;
     int epiphany;
     int baptism;
@@ -248,35 +248,34 @@ struct celebration_year {
     season_bounds bounds;
 };
 
-constexpr int row_ordinal(const feast_year& computed, feast_row row) noexcept {
-    const month_day date = computed.rows[slot(row)];
-    return day_of_year(computed.year, date.month, date.day);
-}
-
 constexpr celebration_year celebration_year_of(const feast_year& computed, ascension_day ascension,
                                                const season_bounds& bounds) noexcept {
     const int year = computed.year;
-    const int easter = row_ordinal(computed, ROW_EASTER_SUNDAY);
+    const int first = day_number(year, 1, 1) - 1;
+    const auto ordinal = [&](feast_row row) {
+        const month_day date = computed.rows[slot(row)];
+        return day_of_year(year, date.month, date.day);
+    };
+    const int easter = bounds.easter - first;
     return {
         computed,
         ascension,
-        day_number(year, 1, 1) - 1,
+        first,
         weekday_of(year, 1, 1),
         easter,
-        row_ordinal(computed, ROW_ASH_WEDNESDAY),
-        row_ordinal(computed, ROW_PALM_SUNDAY),
-        row_ordinal(computed, ROW_HOLY_THURSDAY),
-        row_ordinal(computed, ROW_GOOD_FRIDAY),
-        row_ordinal(computed, ROW_PENTECOST),
-        row_ordinal(computed, ROW_HOLY_TRINITY),
-        row_ordinal(computed, ROW_CORPUS_CHRISTI),
-        row_ordinal(computed, ROW_ADVENT_I),
-        day_of_year(year, 12, 25),
-        row_ordinal(computed, ROW_EPIPHANY),
-        row_ordinal(computed, ROW_BAPTISM_OF_THE_LORD),
-        row_ordinal(computed, ROW_HOLY_FAMILY),
+        bounds.ash_wednesday - first,
+        bounds.palm_sunday - first,
+        bounds.holy_thursday - first,
+        bounds.good_friday - first,
+        bounds.pentecost - first,
+        bounds.trinity - first,
+        bounds.corpus_christi - first,
+        bounds.christmas - first,
+        ordinal(ROW_EPIPHANY),
+        bounds.baptism - first,
+        ordinal(ROW_HOLY_FAMILY),
         ascension == ascension_day::sunday ? easter + ASCENSION_SUNDAY_DAYS_AFTER_EASTER
-                                           : row_ordinal(computed, ROW_ASCENSION_THURSDAY),
+                                           : ordinal(ROW_ASCENSION_THURSDAY),
         bounds,
     };
 }
@@ -345,8 +344,6 @@ inline constexpr std::array<std::string_view, 35> ORDINAL_WORDS{"",
                                                                 "Thirty-Fourth"};
 inline constexpr std::array<std::string_view, 7> WEEKDAY_KEYS{
     "sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
-inline constexpr std::array<std::string_view, 7> WEEKDAY_WORDS{
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 // Appends each piece (a text, or a number 0..99) to `text`.
 constexpr void append(celebration_text& text, std::string_view piece) noexcept {
@@ -418,7 +415,7 @@ constexpr time_day proper_of_time_day(const celebration_year& in, int today) noe
         }
         if (today < in.easter + 7) {
             return {{text_of("easter_octave_", WEEKDAY_KEYS[wd]),
-                     text_of(WEEKDAY_WORDS[wd], " within the Octave of Easter"), rank::solemnity,
+                     text_of(WEEKDAY_NAMES[wd], " within the Octave of Easter"), rank::solemnity,
                      color::white},
                     level::principal_day};
         }
@@ -436,7 +433,7 @@ constexpr time_day proper_of_time_day(const celebration_year& in, int today) noe
                 level::principal_day};
         }
         return {{text_of("easter_", week, "_", WEEKDAY_KEYS[wd]),
-                 text_of(WEEKDAY_WORDS[wd], " of the ", nth, " Week of Easter"), rank::weekday,
+                 text_of(WEEKDAY_NAMES[wd], " of the ", nth, " Week of Easter"), rank::weekday,
                  color::white},
                 level::weekday};
     case liturgical_season::lent:
@@ -446,7 +443,7 @@ constexpr time_day proper_of_time_day(const celebration_year& in, int today) noe
         }
         if (week == 0) {
             return {{text_of(WEEKDAY_KEYS[wd], "_after_ash_wednesday"),
-                     text_of(WEEKDAY_WORDS[wd], " after Ash Wednesday"), rank::weekday,
+                     text_of(WEEKDAY_NAMES[wd], " after Ash Wednesday"), rank::weekday,
                      color::violet},
                     level::privileged_weekday};
         }
@@ -461,11 +458,11 @@ constexpr time_day proper_of_time_day(const celebration_year& in, int today) noe
         }
         if (week == 6) {
             return {{text_of("holy_week_", WEEKDAY_KEYS[wd]),
-                     text_of(WEEKDAY_WORDS[wd], " of Holy Week"), rank::weekday, color::violet},
+                     text_of(WEEKDAY_NAMES[wd], " of Holy Week"), rank::weekday, color::violet},
                     level::principal_day};
         }
         return {{text_of("lent_", week, "_", WEEKDAY_KEYS[wd]),
-                 text_of(WEEKDAY_WORDS[wd], " of the ", nth, " Week of Lent"), rank::weekday,
+                 text_of(WEEKDAY_NAMES[wd], " of the ", nth, " Week of Lent"), rank::weekday,
                  color::violet},
                 level::privileged_weekday};
     case liturgical_season::advent:
@@ -480,7 +477,7 @@ constexpr time_day proper_of_time_day(const celebration_year& in, int today) noe
                     level::privileged_weekday};
         }
         return {{text_of("advent_", week, "_", WEEKDAY_KEYS[wd]),
-                 text_of(WEEKDAY_WORDS[wd], " of the ", nth, " Week of Advent"), rank::weekday,
+                 text_of(WEEKDAY_NAMES[wd], " of the ", nth, " Week of Advent"), rank::weekday,
                  color::violet},
                 level::weekday};
     case liturgical_season::christmas:
@@ -518,7 +515,7 @@ constexpr time_day proper_of_time_day(const celebration_year& in, int today) noe
                     level::weekday};
         }
         return {{text_of(WEEKDAY_KEYS[wd], "_after_epiphany"),
-                 text_of(WEEKDAY_WORDS[wd], " after Epiphany"), rank::weekday, color::white},
+                 text_of(WEEKDAY_NAMES[wd], " after Epiphany"), rank::weekday, color::white},
                 level::weekday};
     case liturgical_season::ordinary:
         break;
@@ -541,7 +538,7 @@ constexpr time_day proper_of_time_day(const celebration_year& in, int today) noe
                 level::sunday};
     }
     return {{text_of("ordinary_time_", week, "_", WEEKDAY_KEYS[wd]),
-             text_of(WEEKDAY_WORDS[wd], " of the ", nth, " Week in Ordinary Time"), rank::weekday,
+             text_of(WEEKDAY_NAMES[wd], " of the ", nth, " Week in Ordinary Time"), rank::weekday,
              color::green},
             level::weekday};
 }
@@ -750,7 +747,7 @@ constexpr day_celebrations celebrations_on(const celebration_year& in, int today
         offer(result, celebration_of(CELEBRATIONS[found[i]], celebration_rank::optional_memorial));
     }
     // And on Saturdays in Ordinary Time, the Saturday memorial of Mary.
-    if (weekday_on(in, today) == 6 &&
+    if (weekday_on(in, today) == SATURDAY &&
         season_on(in.bounds, in.first + today) == liturgical_season::ordinary) {
         offer(result, celebration_of(SATURDAY_OF_MARY, celebration_rank::optional_memorial));
     }
@@ -771,12 +768,12 @@ constexpr bool is_holy_day_of_obligation(const celebration_year& in, int today) 
     const month_day date = month_day_of(year, today);
     if ((date.month == 1 && date.day == 1) || (date.month == 8 && date.day == 15) ||
         (date.month == 11 && date.day == 1)) {
-        return year < 1993 || (weekday != 6 && weekday != 1);
+        return year < 1993 || (weekday != SATURDAY && weekday != MONDAY);
     }
     if (date.month == 12 && date.day == 8) {
         return true;
     }
-    return year >= 2024 && date.month == 12 && date.day == 9 && weekday == 1;
+    return year >= 2024 && date.month == 12 && date.day == 9 && weekday == MONDAY;
 }
 
 } // namespace detail
