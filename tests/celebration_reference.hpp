@@ -77,6 +77,8 @@ inline int level_in_table(const celebration_record& record) {
         return us ? 8 : record.of_the_lord ? 5 : 7;
     case celebration_rank::memorial:
         return us ? 11 : 10;
+    case celebration_rank::weekday:
+        return 13; // the Day of Prayer, in the weekday's place
     default:
         return 12;
     }
@@ -294,10 +296,19 @@ inline std::vector<celebration_entry> celebration_year(int year, bool ascension_
                 beaten_by_lord =
                     beaten_by_lord || (other.level == c.level && other.lords && !c.lords);
             }
+            // A Sunday of Advent, Lent or Easter sent it to the Saturday
+            // before until the decree of 1990.
+            const day_entry& d = days[static_cast<std::size_t>(i)];
+            const bool on_great_sunday =
+                d.weekday == 0 && t.level == 2 &&
+                (d.season == "advent" || d.season == "lent" || d.season == "easter");
             if (!beaten && !beaten_by_lord) {
                 placed[static_cast<std::size_t>(i)].push_back(c);
-            } else if (c.value.key == "joseph_spouse_of_mary" && i >= palm && i < easter) {
+            } else if (year >= 2008 && c.value.key == "joseph_spouse_of_mary" && i >= palm &&
+                       i < easter) {
                 anticipated.emplace_back(palm - 1, c);
+            } else if (year <= 1990 && beaten && on_great_sunday && higher_on(i - 1) > 8) {
+                anticipated.emplace_back(i - 1, c);
             } else if (beaten_by_lord && !beaten && higher_on(i - 1) > 8) {
                 anticipated.emplace_back(i - 1, c);
             } else {
@@ -340,8 +351,10 @@ inline std::vector<celebration_entry> celebration_year(int year, bool ascension_
             entry.kept = best->value;
         } else if (t.level == 9) {
             for (const candidate& c : here) {
-                entry.optional.push_back(c.value);
-                entry.optional.back().rank = "commemoration";
+                if (c.value.rank != "weekday") {
+                    entry.optional.push_back(c.value);
+                    entry.optional.back().rank = "commemoration";
+                }
             }
         } else if (t.level > 9) {
             std::vector<const candidate*> memorials;
@@ -359,6 +372,10 @@ inline std::vector<celebration_entry> celebration_year(int year, bool ascension_
                 entry.kept = (*mother)->value;
             } else {
                 for (const candidate& c : here) {
+                    if (c.value.rank == "weekday") {
+                        entry.kept = c.value; // a day of prayer, its saints offered
+                        continue;
+                    }
                     entry.optional.push_back(c.value);
                     entry.optional.back().rank = "optional_memorial";
                 }

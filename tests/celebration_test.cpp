@@ -44,6 +44,19 @@ constexpr known_celebration KNOWN[] = {
     {2012, 3, 25, "lent_5_sunday", rank::sunday, color::violet, true},
     {2012, 3, 26, "annunciation_of_the_lord", rank::solemnity, color::white, false},
     {2023, 3, 20, "joseph_spouse_of_mary", rank::solemnity, color::white, false},
+    {1991, 12, 9, "immaculate_conception", rank::solemnity, color::white, false},
+    // Until 1990, on a Sunday of Advent, Lent or Easter: the Saturday before.
+    {1972, 3, 18, "joseph_spouse_of_mary", rank::solemnity, color::white, false},
+    {1972, 3, 20, "lent_5_monday", rank::weekday, color::violet, false},
+    {1973, 3, 24, "annunciation_of_the_lord", rank::solemnity, color::white, false},
+    {1974, 12, 7, "immaculate_conception", rank::solemnity, color::white, false},
+    {1974, 12, 9, "advent_2_monday", rank::weekday, color::violet, false},
+    {1985, 12, 7, "immaculate_conception", rank::solemnity, color::white, false},
+    {1990, 3, 24, "annunciation_of_the_lord", rank::solemnity, color::white, false},
+    {1990, 3, 26, "lent_4_monday", rank::weekday, color::violet, false},
+    // 1978: 19 March is Palm Sunday, 25 March Holy Saturday.
+    {1978, 3, 18, "joseph_spouse_of_mary", rank::solemnity, color::white, false},
+    {1978, 4, 3, "annunciation_of_the_lord", rank::solemnity, color::white, false},
     // The Sacred Heart on 24 June: the Nativity of John the Baptist the day before.
     {2022, 6, 23, "nativity_of_john_the_baptist", rank::solemnity, color::white, false},
     {2022, 6, 24, "sacred_heart_of_jesus", rank::solemnity, color::white, false},
@@ -99,9 +112,29 @@ constexpr known_celebration KNOWN[] = {
     {2025, 9, 5, "ordinary_time_22_friday", rank::weekday, color::green, false,
      "teresa_of_calcutta o "},
     // The proper of the United States.
-    {2027, 1, 22, "day_of_prayer_for_unborn_children", rank::memorial, color::violet, false},
-    {2023, 1, 23, "day_of_prayer_for_unborn_children", rank::memorial, color::violet, false},
+    // The Day of Prayer is no memorial: the day's saints are offered.
+    {2027, 1, 22, "day_of_prayer_for_unborn_children", rank::weekday, color::violet, false},
+    {2023, 1, 23, "day_of_prayer_for_unborn_children", rank::weekday, color::violet, false,
+     "vincent_deacon o marianne_cope o "},
+    {2017, 1, 23, "day_of_prayer_for_unborn_children", rank::weekday, color::violet, false,
+     "vincent_deacon o marianne_cope o "},
+    {2009, 1, 22, "day_of_prayer_for_unborn_children", rank::weekday, color::violet, false,
+     "vincent_deacon o "},
+    {2002, 1, 22, "ordinary_time_2_tuesday", rank::weekday, color::green, false,
+     "vincent_deacon o "},
     {2025, 12, 12, "our_lady_of_guadalupe", rank::feast, color::white, false},
+    {1980, 12, 12, "our_lady_of_guadalupe", rank::memorial, color::white, false},
+    // St. Jane Frances de Chantal: in the proper on 18 August while 12
+    // December was Our Lady of Guadalupe's feast, from 2002 on 12 August.
+    {1995, 8, 18, "ordinary_time_19_friday", rank::weekday, color::green, false,
+     "jane_frances_de_chantal o "},
+    {2005, 8, 12, "ordinary_time_19_friday", rank::weekday, color::green, false,
+     "jane_frances_de_chantal o "},
+    {2005, 8, 18, "ordinary_time_20_thursday", rank::weekday, color::green, false},
+    // The Immaculate Heart of Mary, an optional memorial until 1996.
+    {1990, 6, 23, "ordinary_time_11_saturday", rank::weekday, color::green, false,
+     "immaculate_heart_of_mary o blessed_virgin_mary_on_saturday o "},
+    {1997, 6, 7, "immaculate_heart_of_mary", rank::memorial, color::white, false},
     {2027, 7, 14, "kateri_tekakwitha", rank::memorial, color::white, false},
     {2027, 9, 9, "peter_claver", rank::memorial, color::white, false},
     {2027, 10, 19, "john_de_brebeuf_isaac_jogues_and_companions", rank::memorial, color::red,
@@ -172,6 +205,36 @@ TEST(Celebrations, TitlesAsTheMissalGivesThem) {
     EXPECT_EQ(day_of(2027, 1, 4).celebration.title, "Saint Elizabeth Ann Seton, Religious");
     EXPECT_EQ(day_of(2027, 1, 8).celebration.title, "Friday after Epiphany");
     EXPECT_EQ(day_of(2026, 1, 3).celebration.title, "January 3");
+}
+
+// A saint is Blessed until the canonization; a title as the US books give it.
+TEST(Celebrations, TitlesOfTheirYears) {
+    struct titled {
+        int year, month, day;
+        std::string_view title; // of the celebration kept, or else the first offered
+    };
+    constexpr titled TITLES[] = {
+        {2013, 7, 1, "Blessed Junípero Serra, Priest"},
+        {2015, 7, 1, "Blessed Junípero Serra, Priest"},
+        {2016, 7, 1, "Saint Junípero Serra, Priest"},
+        {2012, 7, 14, "Blessed Kateri Tekakwitha, Virgin"},
+        {2014, 7, 14, "Saint Kateri Tekakwitha, Virgin"},
+        {2013, 10, 22, "Blessed John Paul II, Pope"},
+        {2014, 10, 22, "Saint John Paul II, Pope"},
+        {2021, 12, 10, "Our Lady of Loreto"},
+        {2017, 1, 23, "Day of Prayer for the Legal Protection of Unborn Children"},
+        {2011, 1, 22, "Day of Penance for Violations to the Dignity of the Human Person"},
+    };
+    for (const titled& known : TITLES) {
+        const liturgical_day got = day_of(known.year, known.month, known.day);
+        const celebration& shown =
+            got.celebration.rank == rank::weekday && got.optional_count > 0 &&
+                    got.celebration.key.view() != "day_of_prayer_for_unborn_children"
+                ? got.optional[0]
+                : got.celebration;
+        EXPECT_EQ(shown.title.view(), known.title)
+            << known.year << "-" << known.month << "-" << known.day;
+    }
 }
 
 TEST(Celebrations, TheAscensionOnSundayMovesItsObligation) {

@@ -108,7 +108,16 @@ inline constexpr celebration_record CELEBRATIONS[] = {
     {on(1, 20), optional_memorial, red, "sebastian", "Saint Sebastian, Martyr"},
     {on(1, 21), memorial, red, "agnes", "Saint Agnes, Virgin and Martyr"},
     {on(1, 22), optional_memorial, red, "vincent_deacon", "Saint Vincent, Deacon and Martyr"},
-    {on_or_monday(1, 22), memorial, violet, "day_of_prayer_for_unborn_children", "Day of Prayer for the Legal Protection of Unborn Children", US, 2012},
+    // A particular day of the United States, not a memorial: kept in place of
+    // the weekday, of the weekday's rank, with the day's saints offered
+    // beside it. The General Instruction's US text (no. 373)
+    // made it a day of penance; with the Missal of 2011, in force from
+    // Advent 2011, a day of prayer, whose Masses are of white (for the gift
+    // of human life) or violet (for peace and justice). The day of penance's
+    // first year, 2003 (the Instruction's US edition of that year), and its
+    // move to the 23rd when the 22nd is a Sunday are not confirmed.
+    {on_or_monday(1, 22), weekday, violet, "day_of_prayer_for_unborn_children", "Day of Penance for Violations to the Dignity of the Human Person", US, 2003, 2011},
+    {on_or_monday(1, 22), weekday, violet, "day_of_prayer_for_unborn_children", "Day of Prayer for the Legal Protection of Unborn Children", US, 2012},
     {on(1, 23), optional_memorial, red, "vincent_deacon", "Saint Vincent, Deacon and Martyr", US, 2012},
     {on(1, 23), optional_memorial, white, "marianne_cope", "Saint Marianne Cope, Virgin", US, 2013},
     {on(1, 24), memorial, white, "francis_de_sales", "Saint Francis de Sales, Bishop and Doctor of the Church"},
@@ -185,7 +194,10 @@ inline constexpr celebration_record CELEBRATIONS[] = {
     // The celebrations that follow Pentecost.
     {after_easter(50), memorial, white, "mary_mother_of_the_church", "The Blessed Virgin Mary, Mother of the Church", {}, 2018},
     lord(after_easter(68), solemnity, white, "sacred_heart_of_jesus", "The Most Sacred Heart of Jesus"),
-    {after_easter(69), memorial, white, "immaculate_heart_of_mary", "The Immaculate Heart of the Blessed Virgin Mary"},
+    // Made obligatory by St. John Paul II; 1996 is our knowledge of the year,
+    // not confirmed by a document.
+    {after_easter(69), optional_memorial, white, "immaculate_heart_of_mary", "The Immaculate Heart of the Blessed Virgin Mary", {}, FIRST_CELEBRATION_YEAR, 1995},
+    {after_easter(69), memorial, white, "immaculate_heart_of_mary", "The Immaculate Heart of the Blessed Virgin Mary", {}, 1996},
     // June
     {on(6, 1), memorial, red, "justin", "Saint Justin, Martyr"},
     {on(6, 2), optional_memorial, red, "marcellinus_and_peter", "Saints Marcellinus and Peter, Martyrs"},
@@ -205,7 +217,9 @@ inline constexpr celebration_record CELEBRATIONS[] = {
     {on(6, 29), solemnity, red, "peter_and_paul_apostles", "Saints Peter and Paul, Apostles"},
     {on(6, 30), optional_memorial, red, "first_martyrs_of_rome", "The First Martyrs of the Holy Roman Church"},
     // July
-    {on(7, 1), optional_memorial, white, "junipero_serra", "Saint Junípero Serra, Priest", US, 1989},
+    // Canonized on 23 September 2015.
+    {on(7, 1), optional_memorial, white, "junipero_serra", "Blessed Junípero Serra, Priest", US, 1989, 2015},
+    {on(7, 1), optional_memorial, white, "junipero_serra", "Saint Junípero Serra, Priest", US, 2016},
     {on(7, 3), feast, red, "thomas_apostle", "Saint Thomas, Apostle"},
     {on(7, 4), optional_memorial, white, "elizabeth_of_portugal", "Saint Elizabeth of Portugal"},
     {on(7, 4), optional_memorial, white, "independence_day", "Independence Day", US},
@@ -216,7 +230,9 @@ inline constexpr celebration_record CELEBRATIONS[] = {
     {on(7, 11), memorial, white, "benedict", "Saint Benedict, Abbot"},
     {on(7, 13), optional_memorial, white, "henry", "Saint Henry"},
     {on(7, 14), optional_memorial, white, "camillus_de_lellis", "Saint Camillus de Lellis, Priest"},
-    {on(7, 14), memorial, white, "kateri_tekakwitha", "Saint Kateri Tekakwitha, Virgin", US, 1981},
+    // Canonized on 21 October 2012.
+    {on(7, 14), memorial, white, "kateri_tekakwitha", "Blessed Kateri Tekakwitha, Virgin", US, 1981, 2012},
+    {on(7, 14), memorial, white, "kateri_tekakwitha", "Saint Kateri Tekakwitha, Virgin", US, 2013},
     {on(7, 15), memorial, white, "bonaventure", "Saint Bonaventure, Bishop and Doctor of the Church"},
     {on(7, 16), optional_memorial, white, "our_lady_of_mount_carmel", "Our Lady of Mount Carmel"},
     {on(7, 18), optional_memorial, white, "camillus_de_lellis", "Saint Camillus de Lellis, Priest", US, 1981},
@@ -250,6 +266,10 @@ inline constexpr celebration_record CELEBRATIONS[] = {
     {on(8, 14), memorial, red, "maximilian_kolbe", "Saint Maximilian Kolbe, Priest and Martyr", {}, 1983},
     {on(8, 15), solemnity, white, "assumption_of_mary", "The Assumption of the Blessed Virgin Mary"},
     {on(8, 16), optional_memorial, white, "stephen_of_hungary", "Saint Stephen of Hungary"},
+    // While the General Calendar had her on 12 December, Our Lady of
+    // Guadalupe's day, which the United States kept as a feast; the year the
+    // proper moved her is not firm (secondary sources give 1988).
+    {on(8, 18), optional_memorial, white, "jane_frances_de_chantal", "Saint Jane Frances de Chantal, Religious", US, 1988, 2001},
     {on(8, 19), optional_memorial, white, "john_eudes", "Saint John Eudes, Priest"},
     {on(8, 20), memorial, white, "bernard", "Saint Bernard, Abbot and Doctor of the Church"},
     {on(8, 21), memorial, white, "pius_x", "Saint Pius X, Pope"},
@@ -305,7 +325,8 @@ inline constexpr celebration_record CELEBRATIONS[] = {
     {on(10, 19), memorial, red, "john_de_brebeuf_isaac_jogues_and_companions", "Saints John de Brébeuf and Isaac Jogues, Priests, and Companions, Martyrs", US},
     {on(10, 19), optional_memorial, white, "paul_of_the_cross", "Saint Paul of the Cross, Priest"},
     {on(10, 20), optional_memorial, white, "paul_of_the_cross", "Saint Paul of the Cross, Priest", US},
-    {on(10, 22), optional_memorial, white, "john_paul_ii", "Saint John Paul II, Pope", US, 2012, 2013},
+    // Beatified in 2011, canonized on 27 April 2014.
+    {on(10, 22), optional_memorial, white, "john_paul_ii", "Blessed John Paul II, Pope", US, 2012, 2013},
     {on(10, 22), optional_memorial, white, "john_paul_ii", "Saint John Paul II, Pope", {}, 2014},
     {on(10, 23), optional_memorial, white, "john_of_capistrano", "Saint John of Capistrano, Priest"},
     {on(10, 24), optional_memorial, white, "anthony_mary_claret", "Saint Anthony Mary Claret, Bishop"},
@@ -342,11 +363,14 @@ inline constexpr celebration_record CELEBRATIONS[] = {
     {on(12, 7), memorial, white, "ambrose", "Saint Ambrose, Bishop and Doctor of the Church"},
     {on(12, 8), solemnity, white, "immaculate_conception", "The Immaculate Conception of the Blessed Virgin Mary"},
     {on(12, 9), optional_memorial, white, "juan_diego", "Saint Juan Diego Cuauhtlatoatzin", {}, 2002},
-    {on(12, 10), optional_memorial, white, "our_lady_of_loreto", "The Blessed Virgin Mary of Loreto", {}, 2019},
+    {on(12, 10), optional_memorial, white, "our_lady_of_loreto", "Our Lady of Loreto", {}, 2019},
     {on(12, 11), optional_memorial, white, "damasus_i", "Saint Damasus I, Pope"},
     {on(12, 12), optional_memorial, white, "jane_frances_de_chantal", "Saint Jane Frances de Chantal, Religious", {}, FIRST_CELEBRATION_YEAR, 2001},
     {on(12, 12), optional_memorial, white, "our_lady_of_guadalupe", "Our Lady of Guadalupe", {}, 2002},
-    {on(12, 12), feast, white, "our_lady_of_guadalupe", "Our Lady of Guadalupe", US},
+    // A memorial of the United States from 1970, raised to a feast; 1988 is
+    // the year secondary sources give, not confirmed by a document.
+    {on(12, 12), memorial, white, "our_lady_of_guadalupe", "Our Lady of Guadalupe", US, FIRST_CELEBRATION_YEAR, 1987},
+    {on(12, 12), feast, white, "our_lady_of_guadalupe", "Our Lady of Guadalupe", US, 1988},
     {on(12, 13), memorial, red, "lucy", "Saint Lucy, Virgin and Martyr"},
     {on(12, 14), memorial, white, "john_of_the_cross", "Saint John of the Cross, Priest and Doctor of the Church"},
     {on(12, 21), optional_memorial, white, "peter_canisius", "Saint Peter Canisius, Priest and Doctor of the Church"},

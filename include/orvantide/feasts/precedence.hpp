@@ -56,6 +56,8 @@ enum class day_level : int {
         return record.of_the_lord ? day_level::feast_of_the_lord : day_level::general_feast;
     case celebration_rank::memorial:
         return proper ? day_level::proper_memorial : day_level::general_memorial;
+    case celebration_rank::weekday:
+        return day_level::weekday; // a particular day kept in place of the weekday
     default:
         return day_level::optional_memorial;
     }
@@ -150,30 +152,28 @@ constexpr bool celebrations_are_well_formed() noexcept {
 }
 static_assert(celebrations_are_well_formed());
 
-// For each record of the General Calendar, the proper record of its key
-// that takes its place, or -1.
-constexpr std::array<int, CELEBRATION_COUNT> proper_records() noexcept {
+// For each record of the General Calendar, the proper records of its key
+// (one for each of their eras), which take its place in their years.
+inline constexpr std::size_t MOST_PROPER_ERAS = 2;
+struct proper_eras {
+    std::array<std::uint16_t, MOST_PROPER_ERAS> records;
+    std::size_t count;
+};
+constexpr std::array<proper_eras, CELEBRATION_COUNT> proper_records() noexcept {
     const auto& table = calendar_words::CELEBRATIONS;
-    std::array<int, CELEBRATION_COUNT> proper{};
-    std::array<std::size_t, CELEBRATION_COUNT> propers{};
-    std::size_t proper_count = 0;
-    for (std::size_t j = 0; j < CELEBRATION_COUNT; ++j) {
-        if (table[j].calendar != proper_calendar::general) {
-            propers[proper_count++] = j;
-        }
-    }
+    std::array<proper_eras, CELEBRATION_COUNT> proper{};
     for (std::size_t i = 0; i < CELEBRATION_COUNT; ++i) {
-        proper[i] = -1;
-        for (std::size_t k = 0; k < proper_count && table[i].calendar == proper_calendar::general;
-             ++k) {
-            if (table[propers[k]].key == table[i].key) {
-                proper[i] = static_cast<int>(propers[k]);
+        for (std::size_t j = 0;
+             j < CELEBRATION_COUNT && table[i].calendar == proper_calendar::general; ++j) {
+            if (table[j].calendar != proper_calendar::general && table[j].key == table[i].key) {
+                // More eras than room do not compile.
+                proper[i].records.at(proper[i].count++) = static_cast<std::uint16_t>(j);
             }
         }
     }
     return proper;
 }
-inline constexpr std::array<int, CELEBRATION_COUNT> PROPER_RECORDS = proper_records();
+inline constexpr std::array<proper_eras, CELEBRATION_COUNT> PROPER_RECORDS = proper_records();
 
 // Whether record `i` is kept in `year`, in the calendar of the United States.
 constexpr bool in_force(std::size_t i, int year) noexcept {
@@ -181,12 +181,14 @@ constexpr bool in_force(std::size_t i, int year) noexcept {
     if (year < record.first_year || year > record.last_year) {
         return false;
     }
-    const int proper = PROPER_RECORDS[i];
-    if (proper < 0) {
-        return true;
+    const proper_eras& proper = PROPER_RECORDS[i];
+    for (std::size_t k = 0; k < proper.count; ++k) {
+        const celebration_record& instead = CELEBRATIONS[proper.records[k]];
+        if (instead.first_year <= year && year <= instead.last_year) {
+            return false;
+        }
     }
-    const celebration_record& instead = CELEBRATIONS[slot(proper)];
-    return year < instead.first_year || year > instead.last_year;
+    return true;
 }
 
 // The records of fixed date, by date: those of month m and day d are
@@ -550,6 +552,15 @@ constexpr celebration celebration_of(const celebration_record& record,
 
 // The two celebrations whose meetings the norms settle by name.
 inline constexpr std::string_view JOSEPH_KEY = "joseph_spouse_of_mary";
+// From the Congregation's notification of 2008 on, St. Joseph in Holy Week
+// is kept on the Saturday before Palm Sunday; before, a solemnity impeded by
+// a weekday of Holy Week went after the Octave of Easter.
+inline constexpr int FIRST_YEAR_JOSEPH_BEFORE_HOLY_WEEK = 2008;
+// Until the Congregation's decree of 22 April 1990 a solemnity on a Sunday
+// of Advent, Lent or Easter was kept on the Saturday before (Universal Norms
+// of 1969, no. 5); after it, on the Monday, as the Norms read now. No such
+// solemnity fell between the decree and the end of 1990.
+inline constexpr int LAST_YEAR_SUNDAY_SOLEMNITY_ON_SATURDAY = 1990;
 inline constexpr std::string_view MOTHER_OF_THE_CHURCH_KEY = "mary_mother_of_the_church";
 
 // Whether `record` would keep the day of level `other` and of the Lord or not:
@@ -624,9 +635,17 @@ constexpr int kept_day(const celebration_year& in, std::size_t solemnity, int da
     }
     // St. Joseph in Holy Week is kept before it, on the Saturday before Palm
     // Sunday; another solemnity in Holy Week or the Octave of Easter after
-    // them, on the Monday after the Second Sunday of Easter.
-    if (in.palm_sunday <= day && day < in.easter && CELEBRATIONS[solemnity].key == JOSEPH_KEY) {
+    // them, on the Monday after the Second Sunday of Easter. Until 1990, one
+    // on a Sunday of Advent, Lent or Easter on the Saturday before.
+    const int year = in.computed.year;
+    if (year >= FIRST_YEAR_JOSEPH_BEFORE_HOLY_WEEK && in.palm_sunday <= day && day < in.easter &&
+        CELEBRATIONS[solemnity].key == JOSEPH_KEY) {
         return in.palm_sunday - 1;
+    }
+    if (year <= LAST_YEAR_SUNDAY_SOLEMNITY_ON_SATURDAY && impeded == impediment::higher_day &&
+        weekday_on(in, day) == SUNDAY &&
+        proper_of_time_day(in, day).level == day_level::principal_day && is_free_day(in, day - 1)) {
+        return day - 1;
     }
     if (in.palm_sunday <= day && day <= in.easter + 7) {
         return in.easter + 8;
@@ -721,7 +740,10 @@ constexpr day_celebrations celebrations_on(const celebration_year& in, int today
     // On a privileged weekday, memorials are commemorated.
     if (time.level == day_level::privileged_weekday) {
         for (std::size_t i = 0; i < found_count; ++i) {
-            offer(result, celebration_of(CELEBRATIONS[found[i]], celebration_rank::commemoration));
+            if (CELEBRATIONS[found[i]].rank != celebration_rank::weekday) {
+                offer(result,
+                      celebration_of(CELEBRATIONS[found[i]], celebration_rank::commemoration));
+            }
         }
         return result;
     }
@@ -743,8 +765,15 @@ constexpr day_celebrations celebrations_on(const celebration_year& in, int today
         result.kept = celebration_of(*memorial, celebration_rank::memorial);
         return result;
     }
+    // A particular day (of prayer) takes the weekday's place; the others are
+    // offered.
     for (std::size_t i = 0; i < found_count; ++i) {
-        offer(result, celebration_of(CELEBRATIONS[found[i]], celebration_rank::optional_memorial));
+        const celebration_record& record = CELEBRATIONS[found[i]];
+        if (record.rank == celebration_rank::weekday) {
+            result.kept = celebration_of(record, celebration_rank::weekday);
+        } else {
+            offer(result, celebration_of(record, celebration_rank::optional_memorial));
+        }
     }
     // And on Saturdays in Ordinary Time, the Saturday memorial of Mary.
     if (weekday_on(in, today) == SATURDAY &&
