@@ -67,6 +67,25 @@ char* put_json_celebration(char* at, const celebration& celebrated) noexcept {
     return put(at, "}");
 }
 
+// After a feast's name, where the calendar keeps it when not on the
+// report's date: " (the report's date; kept on 15 March)".
+char* put_feast_kept(char* at, const feast_kept& kept) noexcept {
+    constexpr std::string_view BEFORE = " (the report's date; ";
+    switch (kept.keeping) {
+    case feast_keeping::not_computed:
+    case feast_keeping::here:
+        return at;
+    case feast_keeping::elsewhere:
+        at = io::put_decimal(put(put(at, BEFORE), "kept on "), kept.on.day, 1);
+        return put(put(put(at, " "), MONTH_NAMES[static_cast<std::size_t>(kept.on.month)]), ")");
+    case feast_keeping::offered:
+        return put(put(at, BEFORE), "optional this year)");
+    case feast_keeping::not_kept:
+        return put(put(at, BEFORE), "not kept this year)");
+    }
+    return at;
+}
+
 std::string_view rank_name(celebration_rank rank) noexcept {
     return RANK_NAMES[static_cast<std::size_t>(rank)];
 }
@@ -195,6 +214,7 @@ void put_day_text(io::text_output& out, const liturgical_day& day) noexcept {
     for (int i = 0; i < day.feast_count; ++i) {
         at = put(at, i == 0 ? "Feasts: " : "; ");
         at = put(at, day.feasts[static_cast<std::size_t>(i)]);
+        at = put_feast_kept(at, day.feasts_kept[static_cast<std::size_t>(i)]);
         at = put(at, i + 1 == day.feast_count ? "\n" : "");
     }
     io::commit(out, at);

@@ -237,6 +237,33 @@ TEST(Celebrations, TitlesOfTheirYears) {
     }
 }
 
+// Where the report's row of a day has its celebration kept.
+TEST(Celebrations, EachReportRowSaysWhereItsCelebrationIsKept) {
+    struct row_kept {
+        int year, month, day;
+        feast_keeping keeping;
+        month_day on;
+    };
+    constexpr row_kept ROWS[] = {
+        {2008, 3, 19, feast_keeping::elsewhere, {3, 15}},
+        {1978, 3, 20, feast_keeping::elsewhere, {3, 18}},
+        {1974, 12, 9, feast_keeping::elsewhere, {12, 7}},
+        {2008, 3, 31, feast_keeping::here, {}},
+        {1991, 12, 9, feast_keeping::here, {}},
+        {2017, 6, 24, feast_keeping::not_kept, {}},
+        {1990, 6, 23, feast_keeping::offered, {}},
+        {1969, 3, 19, feast_keeping::not_computed, {}},
+    };
+    for (const row_kept& known : ROWS) {
+        const liturgical_day got = day_of(known.year, known.month, known.day);
+        const auto where = testing::Message()
+                           << known.year << "-" << known.month << "-" << known.day;
+        ASSERT_EQ(got.feast_count, 1) << where;
+        EXPECT_EQ(got.feasts_kept[0].keeping, known.keeping) << where;
+        EXPECT_EQ(got.feasts_kept[0].on, known.on) << where;
+    }
+}
+
 TEST(Celebrations, TheAscensionOnSundayMovesItsObligation) {
     EXPECT_EQ(day_of(2025, 5, 29, ascension_day::sunday).celebration.key, "easter_6_thursday");
     EXPECT_EQ(day_of(2025, 5, 29, ascension_day::sunday).obligation, day_obligation::no);

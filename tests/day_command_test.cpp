@@ -154,10 +154,19 @@ TEST(DayCommand, TextOfDaysAsAPersonReadsThem) {
          "Colour: green\nOptional memorials: Saint Irenaeus, Bishop and Martyr; The Immaculate "
          "Heart of the Blessed Virgin Mary; Memorial of the Blessed Virgin Mary on Saturday\n"
          "Ordinary Time, week 12\nReadings: Sunday Year C, weekday Year I\n"
-         "Feasts: Immaculate Heart of Mary\n\n"
+         "Feasts: Immaculate Heart of Mary (the report's date; optional this year)\n\n"
          "2025-12-29 Monday\nThe Fifth Day within the Octave of the Nativity of the Lord\n"
          "Rank: weekday\nColour: white\nCommemorations: Saint Thomas Becket, Bishop and Martyr\n"
          "Christmas Time\nReadings: Sunday Year A\n"},
+        // A report row whose celebration the calendar keeps elsewhere, or
+        // not at all that year.
+        {{"2008-03-19", "2017-06-24"},
+         "2008-03-19 Wednesday\nWednesday of Holy Week\nRank: weekday\nColour: violet\n"
+         "Lent, week 6\nReadings: Sunday Year A\n"
+         "Feasts: St. Joseph (the report's date; kept on 15 March)\n\n"
+         "2017-06-24 Saturday\nThe Nativity of Saint John the Baptist\nRank: solemnity\n"
+         "Colour: white\nOrdinary Time, week 11\nReadings: Sunday Year A, weekday Year I\n"
+         "Feasts: Immaculate Heart of Mary (the report's date; not kept this year)\n"},
         {{"0005-03-08"},
          before_1970 + "0005-03-08 Sunday\nSecond Sunday of Lent\nColour: violet\n"},
         {{"1749-03-19", "1749-03-20"},

@@ -1,5 +1,6 @@
 // The eighteen rows of a report, one record each: its order, stable key,
-// name, colour and, for the rows that hang on Easter, its distance from it.
+// name, colour, the celebration it shows and, for the rows that hang on
+// Easter, its distance from it.
 #pragma once
 
 #include "../calendar/civil_calendar.hpp"
@@ -49,30 +50,32 @@ struct feast_record {
     std::string_view name;  // exactly as the report prints it
     int days_after_easter;  // for the rows that hang on Easter, else NOT_ON_EASTER
     liturgical_color color; // the colour it gives a day that is not a Sunday of its own
+    std::string_view celebration; // the key of the celebration the row shows, which the
+                                  // calendar may keep on another day than the report's
 };
 
 namespace detail::feast_words {
 using enum liturgical_color;
 // clang-format off
 inline constexpr std::array<feast_record, FEAST_COUNT> FEAST_RECORDS{{
-    {ROW_EPIPHANY, "epiphany_most_dioceses", "Epiphany (most dioceses)", NOT_ON_EASTER, white},
-    {ROW_BAPTISM_OF_THE_LORD, "baptism_of_the_lord", "Baptism of the Lord", NOT_ON_EASTER, white},
-    {ROW_ASH_WEDNESDAY, "ash_wednesday", "Ash Wednesday", -46, violet},
-    {ROW_ST_JOSEPH, "st_joseph", "St. Joseph", NOT_ON_EASTER, white},
-    {ROW_ANNUNCIATION, "annunciation", "Annunciation", NOT_ON_EASTER, white},
-    {ROW_PALM_SUNDAY, "palm_sunday", "Palm Sunday", -7, red},
-    {ROW_HOLY_THURSDAY, "holy_thursday", "Holy Thursday", -3, white},
-    {ROW_GOOD_FRIDAY, "good_friday", "Good Friday", -2, red},
-    {ROW_EASTER_SUNDAY, "easter_sunday", "Easter Sunday", 0, white},
-    {ROW_ASCENSION_THURSDAY, "ascension_thursday_most_dioceses", "Ascension Thursday (most dioceses)", 39, white},
-    {ROW_PENTECOST, "pentecost", "Pentecost", 49, red},
-    {ROW_HOLY_TRINITY, "holy_trinity", "Holy Trinity", 56, white},
-    {ROW_CORPUS_CHRISTI, "corpus_christi", "Corpus Christi", 63, white},
-    {ROW_SACRED_HEART, "sacred_heart", "Sacred Heart", 68, white},
-    {ROW_IMMACULATE_HEART_OF_MARY, "immaculate_heart_of_mary", "Immaculate Heart of Mary", 69, white},
-    {ROW_ADVENT_I, "advent_i", "Advent I", NOT_ON_EASTER, violet},
-    {ROW_IMMACULATE_CONCEPTION, "immaculate_conception", "Immaculate Conception", NOT_ON_EASTER, white},
-    {ROW_HOLY_FAMILY, "holy_family", "Holy Family", NOT_ON_EASTER, white},
+    {ROW_EPIPHANY, "epiphany_most_dioceses", "Epiphany (most dioceses)", NOT_ON_EASTER, white, "epiphany_of_the_lord"},
+    {ROW_BAPTISM_OF_THE_LORD, "baptism_of_the_lord", "Baptism of the Lord", NOT_ON_EASTER, white, "baptism_of_the_lord"},
+    {ROW_ASH_WEDNESDAY, "ash_wednesday", "Ash Wednesday", -46, violet, "ash_wednesday"},
+    {ROW_ST_JOSEPH, "st_joseph", "St. Joseph", NOT_ON_EASTER, white, "joseph_spouse_of_mary"},
+    {ROW_ANNUNCIATION, "annunciation", "Annunciation", NOT_ON_EASTER, white, "annunciation_of_the_lord"},
+    {ROW_PALM_SUNDAY, "palm_sunday", "Palm Sunday", -7, red, "palm_sunday"},
+    {ROW_HOLY_THURSDAY, "holy_thursday", "Holy Thursday", -3, white, "holy_thursday"},
+    {ROW_GOOD_FRIDAY, "good_friday", "Good Friday", -2, red, "good_friday"},
+    {ROW_EASTER_SUNDAY, "easter_sunday", "Easter Sunday", 0, white, "easter_sunday"},
+    {ROW_ASCENSION_THURSDAY, "ascension_thursday_most_dioceses", "Ascension Thursday (most dioceses)", 39, white, "ascension_of_the_lord"},
+    {ROW_PENTECOST, "pentecost", "Pentecost", 49, red, "pentecost_sunday"},
+    {ROW_HOLY_TRINITY, "holy_trinity", "Holy Trinity", 56, white, "most_holy_trinity"},
+    {ROW_CORPUS_CHRISTI, "corpus_christi", "Corpus Christi", 63, white, "most_holy_body_and_blood_of_christ"},
+    {ROW_SACRED_HEART, "sacred_heart", "Sacred Heart", 68, white, "sacred_heart_of_jesus"},
+    {ROW_IMMACULATE_HEART_OF_MARY, "immaculate_heart_of_mary", "Immaculate Heart of Mary", 69, white, "immaculate_heart_of_mary"},
+    {ROW_ADVENT_I, "advent_i", "Advent I", NOT_ON_EASTER, violet, "advent_1_sunday"},
+    {ROW_IMMACULATE_CONCEPTION, "immaculate_conception", "Immaculate Conception", NOT_ON_EASTER, white, "immaculate_conception"},
+    {ROW_HOLY_FAMILY, "holy_family", "Holy Family", NOT_ON_EASTER, white, "holy_family"},
 }};
 // clang-format on
 } // namespace detail::feast_words
@@ -101,6 +104,11 @@ inline constexpr std::array<std::string_view, FEAST_COUNT> FEAST_NAMES = [] {
     }
     return names;
 }();
+
+// The months' names, by month number (1 = January; 0 is no month).
+inline constexpr std::array<std::string_view, 13> MONTH_NAMES{
+    "",     "January", "February",  "March",   "April",    "May",     "June",
+    "July", "August",  "September", "October", "November", "December"};
 
 // The weekdays' names, by weekday number (0 = Sunday).
 inline constexpr std::array<std::string_view, 7> WEEKDAY_NAMES{

@@ -39,6 +39,9 @@ struct liturgical_day {
     int optional_count; // how many of `optional` are the day's
     std::array<::orvantide::celebration, MOST_OPTIONAL_CELEBRATIONS> optional;
     day_obligation obligation;
+    // For each of `feasts`: its row, and where the row's celebration is kept.
+    std::array<feast_row, MOST_FEASTS_A_DAY> feast_rows;
+    std::array<feast_kept, MOST_FEASTS_A_DAY> feasts_kept;
 };
 
 // Whether day_of takes `year` `month` `day`: a feast year, a month 1..12 and
@@ -91,6 +94,7 @@ day_of(const feast_year& computed, int month, int day,
         if (result.feast_count == 0) {
             first_feast_color = FEAST_RECORDS[detail::slot(row)].color;
         }
+        result.feast_rows[detail::slot(result.feast_count)] = row;
         result.feasts[detail::slot(result.feast_count++)] = feast_name(row, ascension);
     }
 
@@ -113,6 +117,11 @@ day_of(const feast_year& computed, int month, int day,
         result.color = celebrated.kept.color;
         result.obligation = detail::is_holy_day_of_obligation(in, ordinal) ? day_obligation::yes
                                                                            : day_obligation::no;
+        for (int i = 0; i < result.feast_count; ++i) {
+            result.feasts_kept[detail::slot(i)] = detail::feast_kept_from(
+                in, celebrated, ordinal,
+                FEAST_RECORDS[detail::slot(result.feast_rows[detail::slot(i)])].celebration);
+        }
     } else if (proper_sunday) {
         result.color = detail::sunday_color(at, result.season, result.week, today);
     } else if (result.season == liturgical_season::triduum) {

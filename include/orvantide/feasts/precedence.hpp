@@ -102,6 +102,23 @@ struct day_celebrations {
     std::array<celebration, MOST_OPTIONAL_CELEBRATIONS> optional;
 };
 
+// Where the celebration a report row shows is kept, seen from the row's
+// date. The report has its own rules (it keeps St. Joseph in Holy Week and
+// moves a solemnity off a Sunday to the Monday in every year), so the
+// calendar may keep the celebration on another day, or not at all.
+enum class feast_keeping {
+    not_computed, // before 1970
+    here,         // on the row's date
+    elsewhere,    // on another day of the year
+    offered,      // offered as optional beside the day's celebration
+    not_kept,     // impeded that year
+};
+
+struct feast_kept {
+    feast_keeping keeping;
+    month_day on; // the day it is kept on, when elsewhere
+};
+
 namespace detail {
 
 inline constexpr std::size_t CELEBRATION_COUNT = std::size(calendar_words::CELEBRATIONS);
@@ -474,7 +491,7 @@ constexpr time_day proper_of_time_day(const celebration_year& in, int today) noe
                     level::principal_day};
         }
         if (date.month == 12 && date.day >= 17) {
-            return {{text_of("advent_december_", date.day), text_of("December ", date.day),
+            return {{text_of("advent_december_", date.day), text_of(MONTH_NAMES[12], " ", date.day),
                      rank::weekday, color::violet},
                     level::privileged_weekday};
         }
@@ -512,8 +529,8 @@ constexpr time_day proper_of_time_day(const celebration_year& in, int today) noe
                              level::feast_of_the_lord);
         }
         if (today < in.epiphany) {
-            return {{text_of("christmas_january_", date.day), text_of("January ", date.day),
-                     rank::weekday, color::white},
+            return {{text_of("christmas_january_", date.day),
+                     text_of(MONTH_NAMES[1], " ", date.day), rank::weekday, color::white},
                     level::weekday};
         }
         return {{text_of(WEEKDAY_KEYS[wd], "_after_epiphany"),
@@ -781,6 +798,38 @@ constexpr day_celebrations celebrations_on(const celebration_year& in, int today
         offer(result, celebration_of(SATURDAY_OF_MARY, celebration_rank::optional_memorial));
     }
     return result;
+}
+
+// The ordinal day the solemnity of `key` is kept on in the year, or 0 when
+// no solemnity of that key is in force.
+constexpr int solemnity_kept_on(const celebration_year& in, std::string_view key) noexcept {
+    for (std::size_t i = 0; i < DATE_INDEX.solemnity_count; ++i) {
+        const std::size_t record = DATE_INDEX.solemnities[i];
+        if (CELEBRATIONS[record].key == key && in_force(record, in.computed.year)) {
+            const int own = record_day(in, CELEBRATIONS[record]);
+            return own > 0 ? kept_day(in, record, own) : 0;
+        }
+    }
+    return 0;
+}
+
+// Where the celebration of `key`, which a report row puts on ordinal day
+// `today` whose celebrations are `celebrated`, is kept.
+constexpr feast_kept feast_kept_from(const celebration_year& in, const day_celebrations& celebrated,
+                                     int today, std::string_view key) noexcept {
+    if (celebrated.kept.key == key) {
+        return {feast_keeping::here, {}};
+    }
+    for (int i = 0; i < celebrated.optional_count; ++i) {
+        if (celebrated.optional[slot(i)].key == key) {
+            return {feast_keeping::offered, {}};
+        }
+    }
+    const int kept = solemnity_kept_on(in, key);
+    if (kept > 0 && kept != today) {
+        return {feast_keeping::elsewhere, month_day_of(in.computed.year, kept)};
+    }
+    return {feast_keeping::not_kept, {}};
 }
 
 // Whether ordinal day `today` is a holy day of obligation in the United
