@@ -228,15 +228,31 @@ time_stamp utc_time_stamp(long long seconds) noexcept {
     return stamp;
 }
 
-void put_calendar_start(io::text_output& out, std::string_view version) noexcept {
+void put_calendar_start(io::text_output& out, std::string_view version,
+                        celebrations_in_file celebrations) noexcept {
     constexpr std::string_view PRODUCT_BEFORE = "-//Orvantide//orvantide-ics ";
     constexpr std::string_view PRODUCT_AFTER = "//EN";
-    constexpr std::string_view NAME = "Movable Feasts (United States)";
-    // The same whatever years the file holds: a subscriber's app copies the
-    // calendar's text into every event, so a text that named the years
-    // would replace every event at each yearly rollover of a feed.
-    constexpr std::string_view ABOUT =
-        "The movable feasts of the Roman Catholic calendar as kept in the United States.";
+    // What the file holds, by the celebrations it adds. The same whatever
+    // years it holds: a subscriber's app copies the calendar's text into
+    // every event, so a text that named the years would replace every event
+    // at each yearly rollover of a feed.
+    constexpr std::array<std::string_view, CELEBRATIONS_WORDS.size()> NAMES{
+        "Movable Feasts (United States)",
+        "Movable Feasts and Solemnities (United States)",
+        "Movable Feasts, Solemnities and Feasts (United States)",
+        "Movable Feasts, Solemnities, Feasts and Memorials (United States)",
+    };
+    constexpr std::array<std::string_view, CELEBRATIONS_WORDS.size()> ABOUTS{
+        "The movable feasts of the Roman Catholic calendar as kept in the United States.",
+        "The movable feasts and the solemnities of the Roman Catholic calendar as kept in the "
+        "United States, each on the day it is kept.",
+        "The movable feasts, the solemnities and the feasts of the Roman Catholic calendar as "
+        "kept in the United States, each on the day it is kept.",
+        "The movable feasts, the solemnities, the feasts and the obligatory memorials of the "
+        "Roman Catholic calendar as kept in the United States, each on the day it is kept.",
+    };
+    const std::string_view NAME = NAMES[static_cast<std::size_t>(celebrations)];
+    const std::string_view ABOUT = ABOUTS[static_cast<std::size_t>(celebrations)];
     // Fetched again once a week: the feasts change only with a release, and
     // a file of "this year and the next" moves on once a year.
     constexpr std::string_view REFRESH = "P1W";
@@ -328,13 +344,46 @@ char* put_day_event_end(char* at) noexcept {
     return put_content_line(at, "END", EVENT);
 }
 
-// The Sundays of `computed`'s year that no report row is on: their own
-// events, each with a UID of its date ("2027-sunday-0307"), which is the
-// same whatever the Sunday's name.
-void put_sunday_events(io::text_output& out, const feast_year& computed,
-                       const event_templates& templates) noexcept {
+// The line that marks an event on a holy day of obligation, and the end.
+char* put_kept_event_end(char* at, const liturgical_day& today) noexcept {
+    if (today.obligation == day_obligation::yes) {
+        at = put_text_line(at, "CATEGORIES", OBLIGATION_CATEGORY);
+    }
+    return put_day_event_end(at);
+}
+
+// A Sunday's own event up to its summary, with a UID of its date
+// ("2027-sunday-0307"), which is the same whatever the Sunday's name.
+char* put_sunday_event_start(io::text_output& out, const liturgical_day& sunday,
+                             const event_templates& templates) noexcept {
     constexpr std::string_view YEAR_BEFORE = " (Year ";
     constexpr std::string_view YEAR_AFTER = ")";
+    const auto [year, month, day] = sunday.date;
+    char uid[YEAR_DIGITS + 8 + MONTH_DIGITS + DAY_DIGITS + UID_DOMAIN.size()];
+    char* end = put(put_digits(uid, year, YEAR_DIGITS), "-sunday-");
+    end = put(put_digits(put_digits(end, month, MONTH_DIGITS), day, DAY_DIGITS), UID_DOMAIN);
+    char* at = put_day_event_start(reserve(out, MAX_EVENT_SIZE),
+                                   {uid, static_cast<std::size_t>(end - uid)}, year, month, day,
+                                   templates);
+    char name[MAX_VALUE_SIZE];
+    end = put(name, sunday.sunday);
+    if (sunday.sunday_cycle != '\0') {
+        end = put(end, YEAR_BEFORE);
+        *end++ = sunday.sunday_cycle;
+        end = put(end, YEAR_AFTER);
+    }
+    return put_text_line(at, "SUMMARY", {name, static_cast<std::size_t>(end - name)});
+}
+
+void put_sunday_event(io::text_output& out, const liturgical_day& sunday,
+                      const event_templates& templates) noexcept {
+    commit(out, put_kept_event_end(put_sunday_event_start(out, sunday, templates), sunday));
+}
+
+// The Sundays of `computed`'s year that no report row is on: their own
+// events.
+void put_sunday_events(io::text_output& out, const feast_year& computed,
+                       const event_templates& templates) noexcept {
     const int year = computed.year;
     for_each_civil_date(year, [&](int month, int day) {
         if (weekday_of(year, month, day) != 0) {
@@ -344,23 +393,29 @@ void put_sunday_events(io::text_output& out, const feast_year& computed,
         if (sunday.feast_count > 0 || sunday.sunday.empty()) {
             return true;
         }
-        char uid[YEAR_DIGITS + 8 + MONTH_DIGITS + DAY_DIGITS + UID_DOMAIN.size()];
-        char* end = put(put_digits(uid, year, YEAR_DIGITS), "-sunday-");
-        end = put(put_digits(put_digits(end, month, MONTH_DIGITS), day, DAY_DIGITS), UID_DOMAIN);
-        char* at = put_day_event_start(reserve(out, MAX_EVENT_SIZE),
-                                       {uid, static_cast<std::size_t>(end - uid)}, year, month, day,
-                                       templates);
-        char name[MAX_VALUE_SIZE];
-        end = put(name, sunday.sunday);
-        if (sunday.sunday_cycle != '\0') {
-            end = put(end, YEAR_BEFORE);
-            *end++ = sunday.sunday_cycle;
-            end = put(end, YEAR_AFTER);
-        }
-        at = put_text_line(at, "SUMMARY", {name, static_cast<std::size_t>(end - name)});
-        commit(out, put_day_event_end(at));
+        commit(out, put_day_event_end(put_sunday_event_start(out, sunday, templates)));
         return true;
     });
+}
+
+// The UID of `year`'s event of `key`: the year, the key with hyphens for its
+// underscores, the domain ("2027-peter-and-paul-apostles@orvantide"), as
+// the rows' own UIDs are made.
+constexpr std::size_t MOST_UID_SIZE = YEAR_DIGITS + 1 + MOST_CELEBRATION_TEXT + UID_DOMAIN.size();
+struct event_uid {
+    std::array<char, MOST_UID_SIZE> characters;
+    std::size_t size;
+
+    [[nodiscard]] std::string_view text() const noexcept { return {characters.data(), size}; }
+};
+event_uid uid_of(int year, std::string_view key) noexcept {
+    event_uid uid{};
+    char* at = put(put_digits(uid.characters.data(), year, YEAR_DIGITS), "-");
+    for (const char c : key) {
+        *at++ = c == '_' ? '-' : c;
+    }
+    uid.size = static_cast<std::size_t>(put(at, UID_DOMAIN) - uid.characters.data());
+    return uid;
 }
 
 // Whether a celebration of `rank` is in a file that asks for `asked`.
@@ -378,30 +433,68 @@ constexpr bool is_asked(celebration_rank rank, celebrations_in_file asked) noexc
     }
 }
 
-// The days of `computed`'s year that no report row is on whose celebration
-// the templates ask for: their own events, with a UID of the celebration's
-// key, which stays the same when a transfer moves its date.
-void put_celebration_events(io::text_output& out, const feast_year& computed,
-                            const event_templates& templates) noexcept {
+// Row `row`'s event of `computed`'s year on `today`, the day its
+// celebration is kept (or, not kept that year, the report's date).
+void put_row_event(io::text_output& out, const feast_year& computed, feast_row row,
+                   const liturgical_day& today, const event_templates& templates) noexcept {
+    const int year = computed.year;
+    char
+        uid[UID_YEAR.size() + std::tuple_size_v<decltype(row_key::characters)> + UID_DOMAIN.size()];
+    char* end = put(put(put_digits(uid, year, YEAR_DIGITS), "-"), ROW_KEYS[row].text());
+    end = put(end, UID_DOMAIN);
+    char* at = put_day_event_start(reserve(out, MAX_EVENT_SIZE),
+                                   {uid, static_cast<std::size_t>(end - uid)}, year,
+                                   today.date.month, today.date.day, templates);
+    at = put_text_line(at, "SUMMARY", feast_name(row, templates.ascension));
+    if (row == ROW_ADVENT_I && computed.has_letters) {
+        char description[ADVENT_DESCRIPTION.size()];
+        put(description, ADVENT_DESCRIPTION);
+        description[ADVENT_LETTER] = computed.advent_begins;
+        at = put_text_line(at, "DESCRIPTION", {description, sizeof description});
+    }
+    commit(out, put_kept_event_end(at, today));
+}
+
+// The events of `computed`'s year (1970 on) with the celebrations the
+// templates ask for, in date order, one a day at most: each day's kept
+// celebration when a report row shows it (as that row's event, on the day
+// kept), when it is of the rank asked for or above, or on a Sunday when the
+// templates ask for Sundays (a Sunday of its own as the Sunday's event);
+// and on a day with no event, a report row whose celebration is not kept
+// that year, on the report's date. Every event on a holy day of obligation
+// carries OBLIGATION_CATEGORY.
+void put_kept_year_events(io::text_output& out, const feast_year& computed,
+                          const event_templates& templates) noexcept {
     const int year = computed.year;
     for_each_civil_date(year, [&](int month, int day) {
         const liturgical_day today = day_of(computed, month, day, templates.ascension);
-        if (today.feast_count > 0 || today.date.year < FIRST_CELEBRATION_YEAR ||
-            !is_asked(today.celebration.rank, templates.celebrations)) {
+        const celebration& kept = today.celebration;
+        for (const feast_record& record : FEAST_RECORDS) {
+            if (kept.key == record.celebration) {
+                put_row_event(out, computed, record.row, today, templates);
+                return true;
+            }
+        }
+        const bool sunday = templates.sundays && today.weekday == 0;
+        if (sunday && kept.rank == celebration_rank::sunday) {
+            put_sunday_event(out, today, templates);
             return true;
         }
-        char uid[UID_YEAR.size() + MOST_CELEBRATION_TEXT + UID_DOMAIN.size()];
-        char* end =
-            put(put(put(put_digits(uid, year, YEAR_DIGITS), "-"), today.celebration.key.view()),
-                UID_DOMAIN);
-        char* at = put_day_event_start(reserve(out, MAX_EVENT_SIZE),
-                                       {uid, static_cast<std::size_t>(end - uid)}, year, month, day,
-                                       templates);
-        at = put_text_line(at, "SUMMARY", today.celebration.title.view());
-        if (today.obligation == day_obligation::yes) {
-            at = put_text_line(at, "CATEGORIES", OBLIGATION_CATEGORY);
+        if (sunday || is_asked(kept.rank, templates.celebrations)) {
+            char* at = put_day_event_start(reserve(out, MAX_EVENT_SIZE),
+                                           uid_of(year, kept.key.view()).text(), year, month, day,
+                                           templates);
+            at = put_text_line(at, "SUMMARY", kept.title.view());
+            commit(out, put_kept_event_end(at, today));
+            return true;
         }
-        commit(out, put_day_event_end(at));
+        for (int i = 0; i < today.feast_count; ++i) {
+            const feast_keeping keeping = today.feasts_kept[detail::slot(i)].keeping;
+            if (keeping == feast_keeping::not_kept || keeping == feast_keeping::offered) {
+                put_row_event(out, computed, today.feast_rows[detail::slot(i)], today, templates);
+                return true;
+            }
+        }
         return true;
     });
 }
@@ -410,6 +503,10 @@ void put_celebration_events(io::text_output& out, const feast_year& computed,
 
 void put_year_events(io::text_output& out, int year, const event_templates& templates) noexcept {
     const feast_year computed = feasts_of(year);
+    if (templates.celebrations != celebrations_in_file::none && year >= FIRST_CELEBRATION_YEAR) {
+        put_kept_year_events(out, computed, templates);
+        return;
+    }
     char digits[YEAR_DIGITS];
     put_digits(digits, year, YEAR_DIGITS);
     char* at = reserve(out, FEAST_COUNT * MAX_EVENT_SIZE);
@@ -432,9 +529,6 @@ void put_year_events(io::text_output& out, int year, const event_templates& temp
     commit(out, at);
     if (templates.sundays) {
         put_sunday_events(out, computed, templates);
-    }
-    if (templates.celebrations != celebrations_in_file::none) {
-        put_celebration_events(out, computed, templates);
     }
 }
 

@@ -69,12 +69,6 @@ inline constexpr long long LAST_TIME_STAMP = LAST_UNIX_SECOND_OF_9999;
 // Precondition: 0 <= seconds <= LAST_TIME_STAMP.
 [[nodiscard]] time_stamp utc_time_stamp(long long seconds) noexcept;
 
-// The calendar's start: its form, PRODID naming `version` of the program (a
-// version of up to MAX_VERSION_SIZE octets), and what a subscribed app reads
-// of it: that it is published, its name, a description, and how often to
-// fetch it again; the same texts whatever years the file holds.
-void put_calendar_start(io::text_output& out, std::string_view version) noexcept;
-
 // Which day the Ascension's event is on.
 using orvantide::ascension_day;
 
@@ -85,6 +79,14 @@ enum class celebrations_in_file { none, solemnities, feasts, memorials };
 // The word for each of them, by its number, as options and faces name them.
 inline constexpr std::array<std::string_view, 4> CELEBRATIONS_WORDS{"", "solemnities", "feasts",
                                                                     "memorials"};
+
+// The calendar's start: its form, PRODID naming `version` of the program (a
+// version of up to MAX_VERSION_SIZE octets), and what a subscribed app reads
+// of it: that it is published, its name and description (which say what it
+// holds, by the `celebrations` it adds), and how often to fetch it again;
+// the same texts whatever years the file holds.
+void put_calendar_start(io::text_output& out, std::string_view version,
+                        celebrations_in_file celebrations) noexcept;
 
 // The text of each row's event with its year, date and letter left open,
 // written once for all the years of a file: an event is then a copy and
@@ -127,11 +129,17 @@ void prepare_events(event_templates& templates, const event_settings& settings) 
 // when the templates say so, then an event for each Sunday of the year that
 // none of them is on, in date order, named as the Sunday is, with the year
 // of its readings from 1968 on ("Third Sunday of Lent (Year A)"), and with a
-// UID of its date; then, when the templates ask for them, an event for each
-// day that none of the eighteen is on whose kept celebration is of the
-// rank asked for or above, in date order, named by the celebration's title,
-// with a UID of the year and the celebration's key ("2027-all_souls"), and
-// the category OBLIGATION_CATEGORY on holy days of obligation.
+// UID of its date.
+// When the templates ask for celebrations, from 1970 on, the events are
+// instead those of the celebrations kept, in date order and one a day at
+// most: a report row's event on the day its celebration is kept (St. Joseph
+// on 15 March 2008), under its own UID; every other celebration kept at the
+// rank asked for or above, named by its title, with a UID of the year and
+// its key with hyphens ("2027-all-souls"); with Sundays, each Sunday's, as
+// the Sunday's own event when nothing else takes its place; a report row
+// whose celebration is not kept that year, on its date, where no other
+// event is; and every event on a holy day of obligation in the category
+// OBLIGATION_CATEGORY.
 void put_year_events(io::text_output& out, int year, const event_templates& templates) noexcept;
 
 void put_calendar_end(io::text_output& out) noexcept;

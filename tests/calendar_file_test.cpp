@@ -61,20 +61,35 @@ std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
 // When the rules last changed: the release, as every event's LAST-MODIFIED.
 const std::string RELEASED = reference::utc_stamp(ORVANTIDE_RELEASE_EPOCH);
 
-// `celebrations`: 0 none, 1 solemnities, 2 feasts, 3 memorials.
+// `celebrations`: 0 none, 1 solemnities, 2 feasts, 3 memorials; with them,
+// from 1970 on, a year's events are those of the celebrations kept.
 std::string calendar(const std::vector<int>& of, const std::string& stamp = STAMP,
                      bool ascension_sunday = false, bool sundays = false, int celebrations = 0) {
     std::function<std::string(int)> more_events;
     if (sundays || celebrations > 0) {
         more_events = [&](int year) {
-            return (sundays ? reference::sunday_events(year, stamp, RELEASED, ascension_sunday)
-                            : "") +
-                   (celebrations > 0 ? reference::celebration_events(year, stamp, RELEASED,
-                                                                     ascension_sunday, celebrations)
-                                     : "");
+            if (celebrations > 0 && year >= 1970) {
+                return reference::kept_events(year, stamp, RELEASED, ascension_sunday, sundays,
+                                              celebrations);
+            }
+            return sundays ? reference::sunday_events(year, stamp, RELEASED, ascension_sunday) : "";
         };
     }
-    return reference::calendar_file(of, stamp, VERSION, RELEASED, ascension_sunday, more_events);
+    const reference::calendar_texts texts[] = {
+        {},
+        {"Movable Feasts and Solemnities (United States)",
+         "The movable feasts and the solemnities of the Roman Catholic calendar as kept in the "
+         "United States\\, each on the day it is kept."},
+        {"Movable Feasts\\, Solemnities and Feasts (United States)",
+         "The movable feasts\\, the solemnities and the feasts of the Roman Catholic calendar as "
+         "kept in the United States\\, each on the day it is kept."},
+        {"Movable Feasts\\, Solemnities\\, Feasts and Memorials (United States)",
+         "The movable feasts\\, the solemnities\\, the feasts and the obligatory memorials of the "
+         "Roman Catholic calendar as kept in the United States\\, each on the day it is kept."},
+    };
+    return reference::calendar_file(of, stamp, VERSION, RELEASED, ascension_sunday, more_events,
+                                    texts[celebrations],
+                                    [&](int year) { return celebrations > 0 && year >= 1970; });
 }
 
 // What --help prints, as the command itself writes it; checked against the

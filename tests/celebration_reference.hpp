@@ -403,45 +403,108 @@ inline std::vector<celebration_entry> celebration_year(int year, bool ascension_
     return result;
 }
 
-// The calendar file's events of the days of `year` that no feast is on and
-// whose celebration ranks among `ranks` (1 solemnities and the Triduum, 2
-// and feasts, 3 and memorials), in date order.
-inline std::string celebration_events(int year, const std::string& stamp,
-                                      const std::string& last_modified, bool ascension_sunday,
-                                      int ranks) {
-    if (year < 1970) {
-        return ""; // celebrations are computed from the reformed calendar on
-    }
+// The celebration each report row shows, by the row's number.
+inline const char* const ROW_CELEBRATIONS[18] = {"epiphany_of_the_lord",
+                                                 "baptism_of_the_lord",
+                                                 "ash_wednesday",
+                                                 "joseph_spouse_of_mary",
+                                                 "annunciation_of_the_lord",
+                                                 "palm_sunday",
+                                                 "holy_thursday",
+                                                 "good_friday",
+                                                 "easter_sunday",
+                                                 "ascension_of_the_lord",
+                                                 "pentecost_sunday",
+                                                 "most_holy_trinity",
+                                                 "most_holy_body_and_blood_of_christ",
+                                                 "sacred_heart_of_jesus",
+                                                 "immaculate_heart_of_mary",
+                                                 "advent_1_sunday",
+                                                 "immaculate_conception",
+                                                 "holy_family"};
+
+// The calendar file's events of `year` (1970 on) with the celebrations of
+// `ranks` (1 solemnities and the Triduum, 2 and feasts, 3 and memorials),
+// and with `sundays`: each day's celebration kept, when a row shows it (as
+// the row's event), when it is of those ranks, or on a Sunday; else a row
+// whose celebration is not kept anywhere that year, on the row's date.
+inline std::string kept_events(int year, const std::string& stamp, const std::string& last_modified,
+                               bool ascension_sunday, bool sundays, int ranks) {
     const std::vector<day_entry> days = liturgical_year(year, ascension_sunday);
     const std::vector<celebration_entry> kept = celebration_year(year, ascension_sunday);
     const std::vector<std::string> asked[] = {{},
                                               {"triduum", "solemnity"},
                                               {"triduum", "solemnity", "feast"},
                                               {"triduum", "solemnity", "feast", "memorial"}};
+    const auto kept_anywhere = [&](const std::string& key) {
+        return std::any_of(kept.begin(), kept.end(),
+                           [&](const celebration_entry& e) { return e.kept.key == key; });
+    };
     std::string text;
-    char line[64];
+    char line[96];
     for (std::size_t i = 0; i < kept.size(); ++i) {
-        const celebrated& c = kept[i].kept;
+        const celebration_entry& today = kept[i];
+        const celebrated& c = today.kept;
+        const auto start = [&](const std::string& uid) {
+            std::snprintf(line, sizeof line, "BEGIN:VEVENT\r\nUID:%04d-", year);
+            text += line + uid + "@orvantide\r\n";
+            text +=
+                "DTSTAMP:" + stamp + "\r\nLAST-MODIFIED:" + last_modified + "\r\nSEQUENCE:0\r\n";
+            std::snprintf(line, sizeof line, "DTSTART;VALUE=DATE:%04d%02d%02d\r\n", year,
+                          today.month, today.day);
+            text += line;
+        };
+        const auto summary = [&](const std::string& name) {
+            std::string escaped;
+            for (const char ch : name) {
+                escaped += ch == ',' ? std::string("\\,") : std::string(1, ch);
+            }
+            text += folded("SUMMARY:" + escaped);
+        };
+        const auto end = [&] {
+            text += today.obligation ? "CATEGORIES:Holy day of obligation\r\n" : "";
+            text += "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
+        };
+        const auto row_event = [&](int row) {
+            start(UID_KEYS[row]);
+            summary(row == 9 && ascension_sunday ? "Ascension (Sunday, most dioceses)"
+                                                 : FEAST_NAMES[row]);
+            if (row == 15) {
+                text += std::string("DESCRIPTION:Advent I begins Year ") +
+                        static_cast<char>('A' + year % 3) + ".\r\n";
+            }
+            end();
+        };
+        const auto row = std::find(std::begin(ROW_CELEBRATIONS), std::end(ROW_CELEBRATIONS), c.key);
+        const bool sunday = sundays && days[i].weekday == 0;
         const auto& wanted = asked[ranks];
-        if (!days[i].feasts.empty() ||
-            std::find(wanted.begin(), wanted.end(), c.rank) == wanted.end()) {
-            continue;
+        if (row != std::end(ROW_CELEBRATIONS)) {
+            row_event(static_cast<int>(row - std::begin(ROW_CELEBRATIONS)));
+        } else if (sunday && c.rank == "sunday") {
+            start("sunday-" +
+                  std::string(line, static_cast<std::size_t>(std::snprintf(
+                                        line, sizeof line, "%02d%02d", today.month, today.day))));
+            summary(days[i].sunday + " (Year " + days[i].sunday_cycle + ")");
+            end();
+        } else if (sunday || std::find(wanted.begin(), wanted.end(), c.rank) != wanted.end()) {
+            std::string uid = c.key;
+            std::replace(uid.begin(), uid.end(), '_', '-');
+            start(uid);
+            summary(c.title);
+            end();
+        } else {
+            for (const std::string& name : days[i].feasts) {
+                const auto named = std::find(std::begin(FEAST_NAMES), std::end(FEAST_NAMES),
+                                             name == "Ascension (Sunday, most dioceses)"
+                                                 ? std::string(FEAST_NAMES[9])
+                                                 : name);
+                const int r = static_cast<int>(named - std::begin(FEAST_NAMES));
+                if (!kept_anywhere(ROW_CELEBRATIONS[r])) {
+                    row_event(r);
+                    break;
+                }
+            }
         }
-        std::snprintf(line, sizeof line, "BEGIN:VEVENT\r\nUID:%04d-", year);
-        text += line + c.key + "@orvantide\r\n";
-        text += "DTSTAMP:" + stamp + "\r\nLAST-MODIFIED:" + last_modified + "\r\nSEQUENCE:0\r\n";
-        std::snprintf(line, sizeof line, "DTSTART;VALUE=DATE:%04d%02d%02d\r\n", year, kept[i].month,
-                      kept[i].day);
-        text += line;
-        std::string title;
-        for (const char ch : c.title) {
-            title += ch == ',' ? std::string("\\,") : std::string(1, ch);
-        }
-        text += folded("SUMMARY:" + title);
-        if (kept[i].obligation) {
-            text += "CATEGORIES:Holy day of obligation\r\n";
-        }
-        text += "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
     }
     return text;
 }

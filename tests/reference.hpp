@@ -344,21 +344,32 @@ inline std::string folded(const std::string& line) {
 // documented format has it, every event stamped `stamp` and last modified
 // `last_modified` ("YYYYMMDDTHHMMSSZ"), the PRODID naming `version`, and the
 // Ascension on the Thursday or, with `ascension_sunday`, on the Sunday after;
-// after each year's events, what `more_events` gives for it.
+// after each year's events, what `more_events` gives for it; the years for
+// which `events_alone` is true have what `more_events` gives and nothing
+// else. The calendar is named `name` and described by `about`.
+struct calendar_texts {
+    std::string name = "Movable Feasts (United States)";
+    std::string about =
+        "The movable feasts of the Roman Catholic calendar as kept in the United States.";
+};
 inline std::string calendar_file(const std::vector<int>& years, const std::string& stamp,
                                  const std::string& version, const std::string& last_modified,
                                  bool ascension_sunday = false,
-                                 const std::function<std::string(int)>& more_events = {}) {
-    const std::string about =
-        "The movable feasts of the Roman Catholic calendar as kept in the United States.";
+                                 const std::function<std::string(int)>& more_events = {},
+                                 const calendar_texts& texts = {},
+                                 const std::function<bool(int)>& events_alone = {}) {
     std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Orvantide//orvantide-ics " +
                        version + "//EN\r\nCALSCALE:GREGORIAN\r\nMETHOD:PUBLISH\r\n" +
-                       "NAME:Movable Feasts (United States)\r\n" +
-                       "X-WR-CALNAME:Movable Feasts (United States)\r\n" +
-                       folded("DESCRIPTION:" + about) + folded("X-WR-CALDESC:" + about) +
+                       folded("NAME:" + texts.name) + folded("X-WR-CALNAME:" + texts.name) +
+                       folded("DESCRIPTION:" + texts.about) +
+                       folded("X-WR-CALDESC:" + texts.about) +
                        "REFRESH-INTERVAL;VALUE=DURATION:P1W\r\nX-PUBLISHED-TTL:P1W\r\n";
     char line[128];
     for (const int year : years) {
+        if (events_alone && events_alone(year)) {
+            text += more_events(year);
+            continue;
+        }
         const feasts f = feasts_of(year);
         for (int row = 0; row < 18; ++row) {
             std::snprintf(line, sizeof line, "BEGIN:VEVENT\r\nUID:%04d-%s@orvantide\r\n", year,
