@@ -535,6 +535,74 @@ TEST(CalendarFile, SundaysNameEachSundayOnce) {
     EXPECT_NE(result.output.find("SUMMARY:Third Sunday of Lent (Year B)\r\n"), std::string::npos);
 }
 
+// With celebrations, over 1970-2100 and every combination of ranks and
+// Sundays: at most one event a day; every UID of the year, a hyphenated
+// key and the domain; each report row's UID of its year at most once, and
+// only the Immaculate Heart's ever missing (in years it is not kept and its
+// day has another event); the mark on every event of a holy day of
+// obligation, and on no other. Then every event as the reference has it.
+TEST(CalendarFile, CelebrationsAreOneEventADayOverTheYears) {
+    std::set<std::string> obligations; // "YYYYMMDD", by the reference
+    for (int year = 1970; year <= 2100; ++year) {
+        for (const auto& day : reference::celebration_year(year, false)) {
+            char date[16];
+            std::snprintf(date, sizeof date, "%04d%02d%02d", year, day.month, day.day);
+            if (day.obligation) {
+                obligations.insert(date);
+            }
+        }
+    }
+    const char* const ranks[] = {"solemnities", "feasts", "memorials"};
+    for (int rank = 1; rank <= 3; ++rank) {
+        for (const bool sundays : {false, true}) {
+            std::vector<std::string> arguments{std::string("--celebrations=") + ranks[rank - 1],
+                                               "1970-2100"};
+            if (sundays) {
+                arguments.emplace_back("--sundays");
+            }
+            const std::string what = ::testing::PrintToString(arguments);
+            const auto result = run_ics(arguments);
+            ASSERT_EQ(result.exit_status, 0) << what;
+            std::set<std::string> dates;
+            std::map<std::string, int> row_uids;
+            for (std::size_t at = result.output.find("BEGIN:VEVENT"); at != std::string::npos;
+                 at = result.output.find("BEGIN:VEVENT", at + 1)) {
+                const std::string event =
+                    result.output.substr(at, result.output.find("END:VEVENT", at) - at);
+                const std::size_t uid_at = event.find("UID:") + 4;
+                const std::string uid = event.substr(uid_at, event.find('\r', uid_at) - uid_at);
+                const std::string date = event.substr(event.find("DTSTART;VALUE=DATE:") + 19, 8);
+                EXPECT_TRUE(dates.insert(date).second) << what << " " << date;
+                EXPECT_EQ(uid.substr(0, 4), date.substr(0, 4)) << what << " " << uid;
+                EXPECT_EQ(uid.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz-", 5),
+                          uid.size() - 10)
+                    << what << " " << uid;
+                EXPECT_EQ(uid.substr(uid.size() - 10), "@orvantide") << what << " " << uid;
+                const std::string key = uid.substr(5, uid.size() - 15);
+                if (std::find(std::begin(reference::UID_KEYS), std::end(reference::UID_KEYS),
+                              key) != std::end(reference::UID_KEYS)) {
+                    ++row_uids[uid];
+                }
+                EXPECT_EQ(event.find("CATEGORIES:Holy day of obligation\r\n") != std::string::npos,
+                          obligations.count(date) == 1)
+                    << what << " " << date;
+            }
+            for (int year = 1970; year <= 2100; ++year) {
+                for (const char* key : reference::UID_KEYS) {
+                    const std::string uid = std::to_string(year) + "-" + key + "@orvantide";
+                    const int count = row_uids.count(uid) != 0 ? row_uids[uid] : 0;
+                    EXPECT_TRUE(count == 1 ||
+                                (count == 0 && std::string(key) == "immaculate-heart-of-mary"))
+                        << what << " " << uid << " " << count;
+                }
+            }
+            EXPECT_PRED_FORMAT2(same_text, calendar(years(1970, 2100), STAMP, false, sundays, rank),
+                                result.output)
+                << what;
+        }
+    }
+}
+
 // A feed that moves on a year changes only the years that change: the
 // calendar's own lines are the same whatever years it holds, and each year
 // common to both files is the same bytes in each.
