@@ -382,14 +382,14 @@ void put_sunday_event(io::text_output& out, const liturgical_day& sunday,
 
 // The Sundays of `computed`'s year that no report row is on: their own
 // events.
-void put_sunday_events(io::text_output& out, const feast_year& computed,
+void put_sunday_events(io::text_output& out, const calendar_year& calendar,
                        const event_templates& templates) noexcept {
-    const int year = computed.year;
+    const int year = calendar.in.computed.year;
     for_each_civil_date(year, [&](int month, int day) {
         if (weekday_of(year, month, day) != 0) {
             return true;
         }
-        const liturgical_day sunday = day_of(computed, month, day, templates.ascension);
+        const liturgical_day sunday = day_of(calendar, month, day);
         if (sunday.feast_count > 0 || sunday.sunday.empty()) {
             return true;
         }
@@ -463,11 +463,12 @@ void put_row_event(io::text_output& out, const feast_year& computed, feast_row r
 // and on a day with no event, a report row whose celebration is not kept
 // that year, on the report's date. Every event on a holy day of obligation
 // carries OBLIGATION_CATEGORY.
-void put_kept_year_events(io::text_output& out, const feast_year& computed,
+void put_kept_year_events(io::text_output& out, const calendar_year& calendar,
                           const event_templates& templates) noexcept {
+    const feast_year& computed = calendar.in.computed;
     const int year = computed.year;
     for_each_civil_date(year, [&](int month, int day) {
-        const liturgical_day today = day_of(computed, month, day, templates.ascension);
+        const liturgical_day today = day_of(calendar, month, day);
         const celebration& kept = today.celebration;
         for (const feast_record& record : FEAST_RECORDS) {
             if (kept.key == record.celebration) {
@@ -504,7 +505,7 @@ void put_kept_year_events(io::text_output& out, const feast_year& computed,
 void put_year_events(io::text_output& out, int year, const event_templates& templates) noexcept {
     const feast_year computed = feasts_of(year);
     if (templates.celebrations != celebrations_in_file::none && year >= FIRST_CELEBRATION_YEAR) {
-        put_kept_year_events(out, computed, templates);
+        put_kept_year_events(out, calendar_year_of(computed, templates.ascension), templates);
         return;
     }
     char digits[YEAR_DIGITS];
@@ -528,7 +529,9 @@ void put_year_events(io::text_output& out, int year, const event_templates& temp
     }
     commit(out, at);
     if (templates.sundays) {
-        put_sunday_events(out, computed, templates);
+        put_sunday_events(
+            out, calendar_year_of(computed, templates.ascension, year_contents::proper_of_time),
+            templates);
     }
 }
 

@@ -78,8 +78,8 @@ struct writer {
     bool first = true;
     day_text::notes_said noted;
 
-    void put(const feast_year& computed, int month, int day) noexcept {
-        const liturgical_day today = day_of(computed, month, day, chosen.ascension);
+    void put(const calendar_year& calendar, int month, int day) noexcept {
+        const liturgical_day today = day_of(calendar, month, day);
         if (chosen.json) {
             day_text::put_day_json(out, today);
             return;
@@ -93,13 +93,14 @@ struct writer {
     }
 
     void put(const asked& what) noexcept {
-        const feast_year computed = feasts_of(what.date.year);
+        const calendar_year calendar =
+            calendar_year_of(feasts_of(what.date.year), chosen.ascension);
         if (what.date.month != 0) {
-            put(computed, what.date.month, what.date.day);
+            put(calendar, what.date.month, what.date.day);
             return;
         }
         for_each_civil_date(what.date.year, [&](int month, int day) {
-            put(computed, month, day);
+            put(calendar, month, day);
             return out.error == 0;
         });
     }

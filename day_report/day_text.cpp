@@ -4,6 +4,7 @@
 #include "io/text_pieces.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace orvantide::day_text {
 namespace {
@@ -42,8 +43,16 @@ constexpr std::string_view weekday_cycle_name(int cycle) noexcept {
     return WEEKDAY_CYCLE_NAMES[static_cast<std::size_t>(cycle)];
 }
 
-// A JSON string of names that need no escape but the two below.
+// A JSON string of names that need no escape but the two below, which the
+// model's names do not hold: those are copied whole.
 char* put_json_string(char* at, std::string_view text) noexcept {
+    if (std::memchr(text.data(), '"', text.size()) == nullptr &&
+        std::memchr(text.data(), '\\', text.size()) == nullptr) {
+        *at++ = '"';
+        at = put(at, text);
+        *at++ = '"';
+        return at;
+    }
     *at++ = '"';
     for (const char c : text) {
         if (c == '"' || c == '\\') {
@@ -59,11 +68,24 @@ char* put_json_string_or_null(char* at, std::string_view text) noexcept {
     return text.empty() ? put(at, "null") : put_json_string(at, text);
 }
 
+// A JSON string of a key (snake_case, checked where the keys are written),
+// or of a name of the model's enums: ASCII words that need no escape.
+char* put_json_key(char* at, std::string_view key) noexcept {
+    *at++ = '"';
+    at = put(at, key);
+    *at++ = '"';
+    return at;
+}
+
+char* put_json_key_or_null(char* at, std::string_view key) noexcept {
+    return key.empty() ? put(at, "null") : put_json_key(at, key);
+}
+
 char* put_json_celebration(char* at, const celebration& celebrated) noexcept {
-    at = put_json_string(put(at, "{\"key\":"), celebrated.key);
+    at = put_json_key(put(at, "{\"key\":"), celebrated.key);
     at = put_json_string(put(at, ",\"title\":"), celebrated.title);
-    at = put_json_string(put(at, ",\"rank\":"), rank_key(celebrated.rank));
-    at = put_json_string_or_null(put(at, ",\"color\":"), color_key(celebrated.color));
+    at = put_json_key(put(at, ",\"rank\":"), rank_key(celebrated.rank));
+    at = put_json_key_or_null(put(at, ",\"color\":"), color_key(celebrated.color));
     return put(at, "}");
 }
 
@@ -225,20 +247,20 @@ void put_day_json(io::text_output& out, const liturgical_day& day) noexcept {
     at = put(at, "{\"date\":\"");
     at = put_date(at, day.date);
     at = put(at, "\",\"weekday\":");
-    at = put_json_string(at, WEEKDAY_NAMES[static_cast<std::size_t>(day.weekday)]);
+    at = put_json_key(at, WEEKDAY_NAMES[static_cast<std::size_t>(day.weekday)]);
     at = put(at, ",\"season\":");
-    at = put_json_string(at, season_key(day.season));
+    at = put_json_key(at, season_key(day.season));
     at = put(at, ",\"week\":");
     at = day.week == NO_WEEK ? put(at, "null") : io::put_decimal(at, day.week, 1);
     at = put(at, ",\"sunday\":");
     at = put_json_string_or_null(at, day.sunday);
     at = put(at, ",\"color\":");
-    at = put_json_string_or_null(at, color_key(day.color));
+    at = put_json_key_or_null(at, color_key(day.color));
     at = put(at, ",\"sunday_cycle\":");
-    at = put_json_string_or_null(at, {&day.sunday_cycle, day.sunday_cycle != '\0' ? 1U : 0U});
+    at = put_json_key_or_null(at, {&day.sunday_cycle, day.sunday_cycle != '\0' ? 1U : 0U});
     at = put(at, ",\"weekday_cycle\":");
-    at = put_json_string_or_null(
-        at, day.weekday_cycle == 0 ? std::string_view{} : weekday_cycle_name(day.weekday_cycle));
+    at = put_json_key_or_null(at, day.weekday_cycle == 0 ? std::string_view{}
+                                                         : weekday_cycle_name(day.weekday_cycle));
     at = put(at, ",\"feasts\":[");
     for (int i = 0; i < day.feast_count; ++i) {
         at = put(at, i == 0 ? "" : ",");

@@ -223,10 +223,10 @@ PyObject* days(PyObject*, PyObject* args) {
         return nullptr;
     }
     const ascension_day ascension = sunday != 0 ? ascension_day::sunday : ascension_day::thursday;
-    const feast_year computed = feasts_of(year);
+    const calendar_year calendar = calendar_year_of(feasts_of(year), ascension);
     PyObject* list = PyList_New(0);
     const auto add = [&](int m, int d) {
-        PyObject* value = day_value(day_of(computed, m, d, ascension));
+        PyObject* value = day_value(day_of(calendar, m, d));
         const bool added = value != nullptr && PyList_Append(list, value) == 0;
         Py_XDECREF(value);
         if (!added) {

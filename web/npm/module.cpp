@@ -331,10 +331,11 @@ extern "C" __attribute__((export_name("write_days"))) int write_days(int year, i
     const feast_year computed = feasts_of(year);
     const ascension_day ascension =
         ascension_sunday != 0 ? ascension_day::sunday : ascension_day::thursday;
+    const calendar_year calendar = calendar_year_of(computed, ascension);
     texts into{days_result.data(), 0};
     int count = 0;
     const auto put = [&](int m, int d) {
-        put_day(into, numbers.data() + count++ * DAY_NUMBERS, day_of(computed, m, d, ascension));
+        put_day(into, numbers.data() + count++ * DAY_NUMBERS, day_of(calendar, m, d));
         return true;
     };
     if (month != 0) {

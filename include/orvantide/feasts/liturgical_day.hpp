@@ -60,19 +60,53 @@ namespace detail {
 
 } // namespace detail
 
-// The day `month` `day` of `computed`'s year, with the Ascension kept on
-// `ascension`.
-// Preconditions: `computed` is what feasts_of gives (1..99999), and
-// is_feast_date(computed.year, month, day). A date outside them does not
-// compile in a constant expression and stops the program at run time.
-[[nodiscard]] constexpr liturgical_day
-day_of(const feast_year& computed, int month, int day,
-       ascension_day ascension = ascension_day::thursday) noexcept {
+// A year of the calendar, computed once and then read day by day: the
+// report's feasts, the Proper of Time's bounds and, from 1970, every
+// celebration placed and every transfer done.
+struct calendar_year {
+    detail::celebration_year in;
+    std::array<int, FEAST_COUNT> row_days; // each row's day number, the Ascension's where kept
+    bool celebrated; // whether the celebrations are placed: from 1970, when asked for
+};
+
+// What a calendar year holds: the Proper of Time and the report's feasts
+// alone, as before 1970 (for a writer that reads only a Sunday's name), or,
+// from 1970, the celebrations too.
+enum class year_contents { proper_of_time, celebrations };
+
+// The calendar of `computed`'s year, with the Ascension kept on `ascension`.
+// Precondition: `computed` is what feasts_of gives (1..99999).
+[[nodiscard]] constexpr calendar_year
+calendar_year_of(const feast_year& computed, ascension_day ascension = ascension_day::thursday,
+                 year_contents contents = year_contents::celebrations) noexcept {
+    const detail::season_bounds bounds = detail::bounds_of(computed);
+    const bool celebrated =
+        computed.year >= FIRST_CELEBRATION_YEAR && contents == year_contents::celebrations;
+    calendar_year calendar{celebrated ? detail::celebration_year_of(computed, ascension, bounds)
+                                      : detail::unplaced_year_of(computed, ascension, bounds),
+                           {},
+                           celebrated};
+    for (int index = 0; index < FEAST_COUNT; ++index) {
+        const month_day date = feast_date(computed, static_cast<feast_row>(index), ascension);
+        calendar.row_days[detail::slot(index)] = day_number(computed.year, date.month, date.day);
+    }
+    return calendar;
+}
+
+// The day `month` `day` of the year `calendar`: with its celebrations when the
+// year holds them, else as before 1970.
+// Preconditions: `calendar` is what calendar_year_of gives, and
+// is_feast_date(its year, month, day). A date outside them does not compile
+// in a constant expression and stops the program at run time.
+[[nodiscard]] constexpr liturgical_day day_of(const calendar_year& calendar, int month,
+                                              int day) noexcept {
+    const feast_year& computed = calendar.in.computed;
+    const ascension_day ascension = calendar.in.ascension;
     const int year = computed.year;
     if (!is_feast_date(year, month, day)) {
         detail::date_must_be_a_civil_date_of_years_1_to_99999();
     }
-    const detail::season_bounds at = detail::bounds_of(computed);
+    const detail::season_bounds& at = calendar.in.bounds;
     const int today = day_number(year, month, day);
     liturgical_day result{};
     result.date = {year, month, day};
@@ -87,8 +121,8 @@ day_of(const feast_year& computed, int month, int day,
     liturgical_color first_feast_color = liturgical_color::none;
     for (int index = 0; index < FEAST_COUNT; ++index) {
         const auto row = static_cast<feast_row>(index);
-        const month_day date = feast_date(computed, row, ascension);
-        if (date.month != month || date.day != day || result.feast_count == MOST_FEASTS_A_DAY) {
+        if (calendar.row_days[detail::slot(index)] != today ||
+            result.feast_count == MOST_FEASTS_A_DAY) {
             continue;
         }
         if (result.feast_count == 0) {
@@ -105,16 +139,15 @@ day_of(const feast_year& computed, int month, int day,
     }
 
     // The celebrations, from the reformed calendar on, whose kept one gives
-    // the colour; before, the colour of the Sunday, the Triduum, the first
-    // feast or the season.
-    if (year >= FIRST_CELEBRATION_YEAR) {
-        const detail::celebration_year in = detail::celebration_year_of(computed, ascension, at);
+    // the colour; before (or in a year of the Proper of Time alone), the
+    // colour of the Sunday, the Triduum, the first feast or the season.
+    if (calendar.celebrated) {
+        const detail::celebration_year& in = calendar.in;
         const int ordinal = day_of_year(year, month, day);
-        const day_celebrations celebrated = detail::celebrations_on(in, ordinal);
-        result.celebration = celebrated.kept;
-        result.optional_count = celebrated.optional_count;
-        result.optional = celebrated.optional;
-        result.color = celebrated.kept.color;
+        const day_celebrations celebrated{result.celebration, result.optional_count,
+                                          result.optional};
+        detail::celebrations_on(in, ordinal, celebrated);
+        result.color = result.celebration.color;
         result.obligation = detail::is_holy_day_of_obligation(in, ordinal) ? day_obligation::yes
                                                                            : day_obligation::no;
         for (int i = 0; i < result.feast_count; ++i) {
@@ -144,6 +177,18 @@ day_of(const feast_year& computed, int month, int day,
         }
     }
     return result;
+}
+
+// The day `month` `day` of `computed`'s year, with the Ascension kept on
+// `ascension`: the year's calendar computed for this day alone.
+// Preconditions: as for the day_of above.
+[[nodiscard]] constexpr liturgical_day
+day_of(const feast_year& computed, int month, int day,
+       ascension_day ascension = ascension_day::thursday) noexcept {
+    if (!is_feast_date(computed.year, month, day)) {
+        detail::date_must_be_a_civil_date_of_years_1_to_99999();
+    }
+    return day_of(calendar_year_of(computed, ascension), month, day);
 }
 
 // The day `year` `month` `day`, with the Ascension kept on `ascension`.

@@ -12,6 +12,7 @@
 #include "feasts.hpp"
 #include "proper_of_time.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -95,11 +96,12 @@ enum class day_obligation { not_computed, no, yes };
 // Room for the celebrations a day offers beside the one it keeps.
 inline constexpr int MOST_OPTIONAL_CELEBRATIONS = 6;
 
-// What a day celebrates.
+// Where what a day celebrates is written: the celebration kept, and those
+// offered beside it.
 struct day_celebrations {
-    celebration kept;
-    int optional_count; // how many of `optional` are the day's
-    std::array<celebration, MOST_OPTIONAL_CELEBRATIONS> optional;
+    celebration& kept;
+    int& optional_count; // how many of `optional` are the day's
+    std::array<celebration, MOST_OPTIONAL_CELEBRATIONS>& optional;
 };
 
 // Where the celebration a report row shows is kept, seen from the row's
@@ -246,8 +248,11 @@ inline constexpr date_index DATE_INDEX = make_date_index();
 // A year seen from its days: ordinal days (1 on 1 January) of the Proper of
 // Time's bounds, and of the other rows the Proper of Time's titles hang on.
 // From 1970 on, so every year is Gregorian and whole.
+inline constexpr std::size_t MOVING_COUNT = DATE_INDEX.moving_count;
+inline constexpr std::size_t SOLEMNITY_COUNT = DATE_INDEX.solemnity_count;
+
 struct celebration_year {
-    const feast_year& computed;
+    feast_year computed;
     ascension_day ascension;
     int first;        // the day number of 31 December before the year
     int jan1_weekday; // of 1 January
@@ -265,10 +270,18 @@ struct celebration_year {
     int holy_family;
     int ascension_kept;
     season_bounds bounds;
+    // Placed once for the year: the ordinal day of each record of a moving
+    // date (DATE_INDEX.moving's order) and of each solemnity
+    // (DATE_INDEX.solemnities'), 0 where it is not in force, and the day each
+    // solemnity is kept on.
+    std::array<int, MOVING_COUNT> moving_day;
+    std::array<int, SOLEMNITY_COUNT> solemnity_day;
+    std::array<int, SOLEMNITY_COUNT> solemnity_kept;
 };
 
-constexpr celebration_year celebration_year_of(const feast_year& computed, ascension_day ascension,
-                                               const season_bounds& bounds) noexcept {
+// The year's days, its records not yet placed.
+constexpr celebration_year unplaced_year_of(const feast_year& computed, ascension_day ascension,
+                                            const season_bounds& bounds) noexcept {
     const int year = computed.year;
     const int first = day_number(year, 1, 1) - 1;
     const auto ordinal = [&](feast_row row) {
@@ -296,6 +309,9 @@ constexpr celebration_year celebration_year_of(const feast_year& computed, ascen
         ascension == ascension_day::sunday ? easter + ASCENSION_SUNDAY_DAYS_AFTER_EASTER
                                            : ordinal(ROW_ASCENSION_THURSDAY),
         bounds,
+        {},
+        {},
+        {},
     };
 }
 
@@ -364,13 +380,12 @@ inline constexpr std::array<std::string_view, 35> ORDINAL_WORDS{"",
 inline constexpr std::array<std::string_view, 7> WEEKDAY_KEYS{
     "sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
 
-// Appends each piece (a text, or a number 0..99) to `text`.
+// Appends each piece (a text, or a number 0..99) to `text`, as much as fits.
 constexpr void append(celebration_text& text, std::string_view piece) noexcept {
-    for (const char c : piece) {
-        if (text.size < MOST_CELEBRATION_TEXT) {
-            text.chars[text.size++] = c;
-        }
-    }
+    const std::size_t room = MOST_CELEBRATION_TEXT - text.size;
+    const std::size_t size = piece.size() < room ? piece.size() : room;
+    std::copy(piece.data(), piece.data() + size, text.chars.data() + text.size);
+    text.size += size;
 }
 constexpr void append(celebration_text& text, int number) noexcept {
     if (number >= 10) {
@@ -689,48 +704,81 @@ constexpr int kept_day(const celebration_year& in, std::size_t solemnity, int da
     return day;
 }
 
-// Whether a moved solemnity can land on `today` from its own `day`: within a
-// week of it, or the two days of Easter's moves.
-constexpr bool may_land(const celebration_year& in, int day, int today) noexcept {
-    const int distance = today > day ? today - day : day - today;
-    return distance < 8 || today == in.easter + 8 || today == in.palm_sunday - 1;
+// The year of `computed` with the Ascension on `ascension` and its season
+// bounds `bounds`, every record of a moving date and every solemnity placed
+// once, transfers done.
+// Precondition: computed.year >= FIRST_CELEBRATION_YEAR.
+constexpr celebration_year celebration_year_of(const feast_year& computed, ascension_day ascension,
+                                               const season_bounds& bounds) noexcept {
+    celebration_year in = unplaced_year_of(computed, ascension, bounds);
+    for (std::size_t i = 0; i < MOVING_COUNT; ++i) {
+        const std::size_t record = DATE_INDEX.moving[i];
+        in.moving_day[i] =
+            in_force(record, computed.year) ? record_day(in, CELEBRATIONS[record]) : 0;
+    }
+    for (std::size_t i = 0; i < SOLEMNITY_COUNT; ++i) {
+        const std::size_t record = DATE_INDEX.solemnities[i];
+        const int own = in_force(record, computed.year) ? record_day(in, CELEBRATIONS[record]) : 0;
+        in.solemnity_day[i] = own;
+        in.solemnity_kept[i] = own > 0 ? kept_day(in, record, own) : 0;
+    }
+    return in;
 }
 
-constexpr void offer(day_celebrations& result, const celebration& offered) noexcept {
+// Room for the records of one day: the most of one date, with every record
+// of a moving date and every solemnity.
+inline constexpr std::size_t MOST_RECORDS_A_DAY = [] {
+    std::size_t most = 0;
+    for (std::size_t at = 0; at < DATE_SLOTS; ++at) {
+        const std::size_t count = DATE_INDEX.start[at + 1] - DATE_INDEX.start[at];
+        most = count > most ? count : most;
+    }
+    return most + MOVING_COUNT + SOLEMNITY_COUNT;
+}();
+
+constexpr void offer(const day_celebrations& result, const celebration& offered) noexcept {
     if (result.optional_count < MOST_OPTIONAL_CELEBRATIONS) {
         result.optional[slot(result.optional_count++)] = offered;
     }
 }
 
-// The celebrations of ordinal day `today`, with the level of the one kept.
-constexpr day_celebrations celebrations_on(const celebration_year& in, int today) noexcept {
+// Writes the celebrations of ordinal day `today` into `result`.
+constexpr void celebrations_on(const celebration_year& in, int today,
+                               const day_celebrations& result) noexcept {
     const time_day time = proper_of_time_day(in, today);
     const int year = in.computed.year;
 
-    // The records on the day: its own (the solemnities that stay), and the
-    // solemnities moved onto it.
-    std::array<std::size_t, CELEBRATION_COUNT> found{};
+    // The records on the day, as the year placed them: those of its own
+    // (but solemnities), and the solemnities kept on it.
+    std::array<std::uint16_t, MOST_RECORDS_A_DAY> found{};
     std::size_t found_count = 0;
-    for_records_on(in, today, [&](std::size_t record) {
-        if (CELEBRATIONS[record].rank != celebration_rank::solemnity ||
-            kept_day(in, record, today) == today) {
-            found[found_count++] = record;
+    const auto add = [&](std::size_t record) {
+        if (found_count < found.size()) {
+            found[found_count++] = static_cast<std::uint16_t>(record);
         }
-    });
-    for (std::size_t i = 0; i < DATE_INDEX.solemnity_count; ++i) {
-        const std::size_t record = DATE_INDEX.solemnities[i];
-        if (!in_force(record, year)) {
-            continue;
+    };
+    const month_day date = month_day_of(year, today);
+    const std::size_t at = slot(date.month * 32 + date.day);
+    for (std::size_t i = DATE_INDEX.start[at]; i < DATE_INDEX.start[at + 1]; ++i) {
+        const std::size_t record = DATE_INDEX.fixed[i];
+        if (CELEBRATIONS[record].rank != celebration_rank::solemnity && in_force(record, year)) {
+            add(record);
         }
-        const int own = record_day(in, CELEBRATIONS[record]);
-        if (own != today && own > 0 && may_land(in, own, today) &&
-            kept_day(in, record, own) == today) {
-            found[found_count++] = record;
+    }
+    for (std::size_t i = 0; i < MOVING_COUNT; ++i) {
+        const std::size_t record = DATE_INDEX.moving[i];
+        if (in.moving_day[i] == today && CELEBRATIONS[record].rank != celebration_rank::solemnity) {
+            add(record);
+        }
+    }
+    for (std::size_t i = 0; i < SOLEMNITY_COUNT; ++i) {
+        if (in.solemnity_kept[i] == today) {
+            add(DATE_INDEX.solemnities[i]);
         }
     }
 
     // A solemnity or feast that outranks the day is kept, and nothing else.
-    day_celebrations result{};
+    result.optional_count = 0;
     day_level kept_level = time.level;
     bool kept_of_the_lord = time.value.rank == celebration_rank::solemnity ||
                             time.value.rank == celebration_rank::feast;
@@ -747,11 +795,11 @@ constexpr day_celebrations celebrations_on(const celebration_year& in, int today
     }
     if (kept != nullptr) {
         result.kept = celebration_of(*kept, kept->rank);
-        return result;
+        return;
     }
     result.kept = time.value;
     if (time.level <= day_level::proper_feast) {
-        return result; // memorials give way to Sundays, solemnities and feasts
+        return; // memorials give way to Sundays, solemnities and feasts
     }
 
     // On a privileged weekday, memorials are commemorated.
@@ -762,7 +810,7 @@ constexpr day_celebrations celebrations_on(const celebration_year& in, int today
                       celebration_of(CELEBRATIONS[found[i]], celebration_rank::commemoration));
             }
         }
-        return result;
+        return;
     }
 
     // One obligatory memorial is kept; Mary, Mother of the Church prevails
@@ -780,7 +828,7 @@ constexpr day_celebrations celebrations_on(const celebration_year& in, int today
     }
     if (memorials == 1 || (memorials > 1 && memorial->key == MOTHER_OF_THE_CHURCH_KEY)) {
         result.kept = celebration_of(*memorial, celebration_rank::memorial);
-        return result;
+        return;
     }
     // A particular day (of prayer) takes the weekday's place; the others are
     // offered.
@@ -797,17 +845,15 @@ constexpr day_celebrations celebrations_on(const celebration_year& in, int today
         season_on(in.bounds, in.first + today) == liturgical_season::ordinary) {
         offer(result, celebration_of(SATURDAY_OF_MARY, celebration_rank::optional_memorial));
     }
-    return result;
+    return;
 }
 
 // The ordinal day the solemnity of `key` is kept on in the year, or 0 when
 // no solemnity of that key is in force.
 constexpr int solemnity_kept_on(const celebration_year& in, std::string_view key) noexcept {
-    for (std::size_t i = 0; i < DATE_INDEX.solemnity_count; ++i) {
-        const std::size_t record = DATE_INDEX.solemnities[i];
-        if (CELEBRATIONS[record].key == key && in_force(record, in.computed.year)) {
-            const int own = record_day(in, CELEBRATIONS[record]);
-            return own > 0 ? kept_day(in, record, own) : 0;
+    for (std::size_t i = 0; i < SOLEMNITY_COUNT; ++i) {
+        if (in.solemnity_day[i] > 0 && CELEBRATIONS[DATE_INDEX.solemnities[i]].key == key) {
+            return in.solemnity_kept[i];
         }
     }
     return 0;
