@@ -502,14 +502,14 @@ void put_kept_year_events(io::text_output& out, const calendar_year& calendar,
 
 } // namespace
 
-void put_year_events(io::text_output& out, int year, const event_templates& templates) noexcept {
-    const feast_year computed = feasts_of(year);
-    if (templates.celebrations != celebrations_in_file::none && year >= FIRST_CELEBRATION_YEAR) {
-        put_kept_year_events(out, calendar_year_of(computed, templates.ascension), templates);
-        return;
-    }
+namespace {
+
+// The eighteen events of `computed`'s year, in report order, from the
+// templates.
+void put_row_events(io::text_output& out, const feast_year& computed,
+                    const event_templates& templates) noexcept {
     char digits[YEAR_DIGITS];
-    put_digits(digits, year, YEAR_DIGITS);
+    put_digits(digits, computed.year, YEAR_DIGITS);
     char* at = reserve(out, FEAST_COUNT * MAX_EVENT_SIZE);
     for (int row = 0; row < FEAST_COUNT; ++row) {
         const bool lettered = row == ROW_ADVENT_I && computed.has_letters;
@@ -528,10 +528,29 @@ void put_year_events(io::text_output& out, int year, const event_templates& temp
         }
     }
     commit(out, at);
+}
+
+} // namespace
+
+void put_year_events(io::text_output& out, int year, const event_templates& templates) noexcept {
+    const feast_year computed = feasts_of(year);
+    if (templates.celebrations == celebrations_in_file::none && !templates.sundays) {
+        put_row_events(out, computed, templates);
+        return;
+    }
+    // A year's days are read only where the file asks for more than the
+    // rows; for Sundays alone, the Proper of Time's.
+    const calendar_year calendar = calendar_year_of(
+        computed, templates.ascension,
+        templates.celebrations != celebrations_in_file::none ? year_contents::celebrations
+                                                             : year_contents::proper_of_time);
+    if (calendar.celebrated) {
+        put_kept_year_events(out, calendar, templates);
+        return;
+    }
+    put_row_events(out, computed, templates);
     if (templates.sundays) {
-        put_sunday_events(
-            out, calendar_year_of(computed, templates.ascension, year_contents::proper_of_time),
-            templates);
+        put_sunday_events(out, calendar, templates);
     }
 }
 

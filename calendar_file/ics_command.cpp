@@ -103,7 +103,7 @@ bool add_years(std::string_view argument, calendar_years& years,
 
 // The options that take a value, as --NAME=VALUE or --NAME VALUE.
 constexpr std::string_view NEXT = "--next";
-constexpr std::string_view ASCENSION = io::ASCENSION_OPTION;
+constexpr std::string_view ASCENSION = ASCENSION_OPTION;
 constexpr std::string_view CELEBRATIONS = "--celebrations";
 
 // The option with a value that `word` names, or {} for none.
@@ -130,30 +130,24 @@ struct settings {
 bool read_option(std::string_view name, std::string_view word,
                  std::span<const char* const> arguments, std::size_t& index, settings& chosen,
                  io::byte_sink diagnostics) noexcept {
+    std::size_t chosen_word = 0;
     if (name == ASCENSION) {
-        bool on_sunday = false;
-        if (!io::read_ascension(diagnostics, PROGRAM, word, arguments, index, on_sunday)) {
+        if (!io::read_word(diagnostics, PROGRAM, name, word, arguments, index, ASCENSION_WORDS,
+                           chosen_word)) {
             return false;
         }
-        chosen.ascension = on_sunday ? ascension_day::sunday : ascension_day::thursday;
+        chosen.ascension = static_cast<ascension_day>(chosen_word);
+        return true;
+    }
+    if (name == CELEBRATIONS) {
+        if (!io::read_word(diagnostics, PROGRAM, name, word, arguments, index, CELEBRATIONS_WORDS,
+                           chosen_word)) {
+            return false;
+        }
+        chosen.celebrations = static_cast<celebrations_in_file>(chosen_word);
         return true;
     }
     std::string_view value;
-    if (name == CELEBRATIONS) {
-        if (io::option_value(name, word, arguments, index, value)) {
-            for (std::size_t level = 1; level < CELEBRATIONS_WORDS.size(); ++level) {
-                if (value == CELEBRATIONS_WORDS[level]) {
-                    chosen.celebrations = static_cast<celebrations_in_file>(level);
-                    return true;
-                }
-            }
-            report_bad(diagnostics, "'", value,
-                       "' is not solemnities, feasts or memorials for --celebrations");
-            return false;
-        }
-        report_bad(diagnostics, "--celebrations needs solemnities, feasts or memorials", {}, "");
-        return false;
-    }
     if (!io::option_value(name, word, arguments, index, value)) {
         report_bad(diagnostics, "--next needs a number of years from 0 to 100", {}, "");
         return false;

@@ -153,12 +153,13 @@ int run_day_command(const day_invocation& invocation, io::byte_sink output,
             chosen.json = true;
             return true;
         }
-        if (io::names_option(word, io::ASCENSION_OPTION)) {
-            bool on_sunday = false;
-            if (!io::read_ascension(diagnostics, PROGRAM, word, arguments, index, on_sunday)) {
+        if (io::names_option(word, ASCENSION_OPTION)) {
+            std::size_t chosen_word = 0;
+            if (!io::read_word(diagnostics, PROGRAM, ASCENSION_OPTION, word, arguments, index,
+                               ASCENSION_WORDS, chosen_word)) {
                 return false;
             }
-            chosen.ascension = on_sunday ? ascension_day::sunday : ascension_day::thursday;
+            chosen.ascension = static_cast<ascension_day>(chosen_word);
             return true;
         }
         io::report_bad(diagnostics, PROGRAM, "unknown option '", word, "'");
@@ -178,7 +179,7 @@ int run_day_command(const day_invocation& invocation, io::byte_sink output,
 
     // Then every date is checked before anything is written, so that a bad
     // one leaves the output empty; then they are written in the order given.
-    const auto takes_value = [](std::string_view word) { return word == io::ASCENSION_OPTION; };
+    const auto takes_value = [](std::string_view word) { return word == ASCENSION_OPTION; };
     bool any = false;
     if (!io::for_each_operand(arguments, takes_value, [&](std::string_view word) {
             asked what{};

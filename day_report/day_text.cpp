@@ -115,11 +115,7 @@ std::string_view rank_name(celebration_rank rank) noexcept {
 } // namespace
 
 char* put_date(char* at, const year_month_day& date) noexcept {
-    at = io::put_decimal(at, date.year, 4);
-    *at++ = '-';
-    at = io::put_decimal(at, date.month, 2);
-    *at++ = '-';
-    return io::put_decimal(at, date.day, 2);
+    return put(at, text_of_date(date).view());
 }
 
 namespace {

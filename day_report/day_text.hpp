@@ -11,37 +11,6 @@
 
 namespace orvantide::day_text {
 
-// The names a program reads: the JSON's values of the season and colour.
-inline constexpr std::array<std::string_view, 6> SEASON_KEYS{"advent", "christmas", "ordinary",
-                                                             "lent",   "triduum",   "easter"};
-inline constexpr std::array<std::string_view, 6> COLOR_KEYS{"",      "violet", "white",
-                                                            "green", "red",    "rose"};
-
-// The JSON's values of a celebration's rank, and the words a person reads.
-inline constexpr std::array<std::string_view, 8> RANK_KEYS{
-    "solemnity",     "feast",  "memorial", "optional_memorial",
-    "commemoration", "sunday", "weekday",  "triduum"};
-inline constexpr std::array<std::string_view, 8> RANK_NAMES{
-    "solemnity",     "feast",  "memorial", "optional memorial",
-    "commemoration", "Sunday", "weekday",  "Paschal Triduum"};
-
-// The weekday cycle's names, by its number (0 for none).
-inline constexpr std::array<std::string_view, 3> WEEKDAY_CYCLE_NAMES{"", "I", "II"};
-
-// The names a person reads.
-inline constexpr std::array<std::string_view, 6> SEASON_NAMES{
-    "Advent", "Christmas Time", "Ordinary Time", "Lent", "Paschal Triduum", "Easter Time"};
-
-[[nodiscard]] constexpr std::string_view season_key(liturgical_season season) noexcept {
-    return SEASON_KEYS[static_cast<std::size_t>(season)];
-}
-[[nodiscard]] constexpr std::string_view color_key(liturgical_color color) noexcept {
-    return COLOR_KEYS[static_cast<std::size_t>(color)];
-}
-[[nodiscard]] constexpr std::string_view rank_key(celebration_rank rank) noexcept {
-    return RANK_KEYS[static_cast<std::size_t>(rank)];
-}
-
 // Why the days of 1583..1752 have no week and no Sunday's name, said once
 // before the first of them in a text.
 inline constexpr std::string_view UNNAMED_SUNDAYS_NOTE =
@@ -62,7 +31,7 @@ inline constexpr std::string_view NO_CELEBRATIONS_NOTE =
 
 // Whether `day` is one of those.
 [[nodiscard]] constexpr bool has_no_celebrations(const liturgical_day& day) noexcept {
-    return day.date.year < FIRST_CELEBRATION_YEAR;
+    return !has_celebrations(day);
 }
 
 // Which of the notes above a text has said.
@@ -78,8 +47,7 @@ void put_notes(io::text_output& out, const liturgical_day& day, notes_said& said
 // The room one day needs in the output buffer, as text or as JSON.
 inline constexpr std::ptrdiff_t MAX_DAY_SIZE = 6144;
 
-// A date as the commands read and write it: the year in four digits (five
-// past 9999), then two-digit month and day: "0005-03-07".
+// A date as the commands read and write it, text_of_date's.
 char* put_date(char* at, const year_month_day& date) noexcept;
 
 // What a text read as put_date writes dates (or as a year alone) is.

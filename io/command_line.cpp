@@ -36,19 +36,52 @@ bool option_value(std::string_view name, std::string_view word,
     return false;
 }
 
-bool read_ascension(byte_sink diagnostics, std::string_view program, std::string_view word,
-                    std::span<const char* const> arguments, std::size_t& index,
-                    bool& on_sunday) noexcept {
+bool read_word(byte_sink diagnostics, std::string_view program, std::string_view name,
+               std::string_view word, std::span<const char* const> arguments, std::size_t& index,
+               std::span<const std::string_view> words, std::size_t& chosen) noexcept {
     std::string_view value;
-    const bool given = option_value(ASCENSION_OPTION, word, arguments, index, value);
-    if (given && (value == "thursday" || value == "sunday")) {
-        on_sunday = value == "sunday";
-        return true;
+    const bool given = option_value(name, word, arguments, index, value);
+    for (std::size_t at = 0; given && at < words.size(); ++at) {
+        if (!words[at].empty() && value == words[at]) {
+            chosen = at;
+            return true;
+        }
     }
-    if (!given) {
-        report_bad(diagnostics, program, "--ascension needs thursday or sunday", {}, "");
+    // "--NAME needs A, B or C", or "' is not A, B or C for --NAME" after
+    // the value: the words, the last two joined by "or".
+    constexpr std::size_t MOST_MESSAGE_SIZE = 256;
+    char message[MOST_MESSAGE_SIZE];
+    std::size_t size = 0;
+    const auto add = [&](std::string_view text) {
+        for (const char c : text) {
+            if (size < sizeof message) {
+                message[size++] = c;
+            }
+        }
+    };
+    std::size_t left = 0;
+    for (const std::string_view choice : words) {
+        left += choice.empty() ? 0 : 1;
+    }
+    if (given) {
+        add("' is not ");
     } else {
-        report_bad(diagnostics, program, "'", value, "' is not thursday or sunday for --ascension");
+        add(name);
+        add(" needs ");
+    }
+    for (const std::string_view choice : words) {
+        if (!choice.empty()) {
+            add(choice);
+            --left;
+            add(left > 1 ? ", " : left == 1 ? " or " : "");
+        }
+    }
+    if (given) {
+        add(" for ");
+        add(name);
+        report_bad(diagnostics, program, "'", value, {message, size});
+    } else {
+        report_bad(diagnostics, program, {message, size}, {}, "");
     }
     return false;
 }

@@ -45,13 +45,13 @@ bool option_value(std::string_view name, std::string_view word,
                   std::span<const char* const> arguments, std::size_t& index,
                   std::string_view& value) noexcept;
 
-// --ascension=WHEN (or --ascension WHEN), `word` naming it as for
-// option_value: sets `on_sunday` for "sunday", clears it for "thursday";
-// says what is wrong and returns false for any other value or none.
-bool read_ascension(byte_sink diagnostics, std::string_view program, std::string_view word,
-                    std::span<const char* const> arguments, std::size_t& index,
-                    bool& on_sunday) noexcept;
-inline constexpr std::string_view ASCENSION_OPTION = "--ascension";
+// The value of the option `name` that `word` names, as for option_value,
+// one of `words` (an empty word is none of them): sets `chosen` to its
+// place there. Says what is wrong and returns false for any other value or
+// none ("--NAME needs A, B or C", "'X' is not A, B or C for --NAME").
+bool read_word(byte_sink diagnostics, std::string_view program, std::string_view name,
+               std::string_view word, std::span<const char* const> arguments, std::size_t& index,
+               std::span<const std::string_view> words, std::size_t& chosen) noexcept;
 
 // A number of ASCII digits only, its value capped at `cap + 1` so that no
 // length of digits overflows. Returns false for anything else.

@@ -9,7 +9,6 @@
 #include <Python.h>
 
 #include "calendar_file/calendar_request.hpp"
-#include "day_report/day_text.hpp"
 #include "feast_report/feast_report.hpp"
 #include "io/byte_streams.hpp"
 #include "orvantide/feasts/liturgical_day.hpp"
@@ -157,17 +156,15 @@ PyObject* text_or_none(std::string_view text) {
 
 // (key, title, rank, color) of a celebration, its names those of the JSON.
 PyObject* celebration_value(const celebration& celebrated) {
-    return Py_BuildValue("(NNNN)", text_or_none(celebrated.key.view()),
-                         text_or_none(celebrated.title.view()),
-                         text_or_none(day_text::rank_key(celebrated.rank)),
-                         text_or_none(day_text::color_key(celebrated.color)));
+    return Py_BuildValue(
+        "(NNNN)", text_or_none(celebrated.key.view()), text_or_none(celebrated.title.view()),
+        text_or_none(rank_key(celebrated.rank)), text_or_none(color_key(celebrated.color)));
 }
 
 // One day as the values of LiturgicalDay's fields, in its order, named as
 // orvantide-day --json names them.
 PyObject* day_value(const liturgical_day& day) {
-    char date[16];
-    const char* const date_end = day_text::put_date(date, day.date);
+    const date_text date = text_of_date(day.date);
     PyObject* feasts = PyTuple_New(day.feast_count);
     for (int i = 0; feasts != nullptr && i < day.feast_count; ++i) {
         PyObject* name = text_or_none(day.feasts[static_cast<std::size_t>(i)]);
@@ -196,13 +193,13 @@ PyObject* day_value(const liturgical_day& day) {
     }
     PyObject* week = day.week == NO_WEEK ? Py_NewRef(Py_None) : PyLong_FromLong(day.week);
     return Py_BuildValue(
-        "(s#NNNNNNNNNNN)", date, static_cast<Py_ssize_t>(date_end - date),
+        "(s#NNNNNNNNNNN)", date.chars.data(), static_cast<Py_ssize_t>(date.size),
         text_or_none(WEEKDAY_NAMES[static_cast<std::size_t>(day.weekday)]),
-        text_or_none(day_text::season_key(day.season)), week, text_or_none(day.sunday),
-        text_or_none(day_text::color_key(day.color)),
+        text_or_none(season_key(day.season)), week, text_or_none(day.sunday),
+        text_or_none(color_key(day.color)),
         text_or_none({&day.sunday_cycle, day.sunday_cycle != '\0' ? 1U : 0U}),
-        text_or_none(day_text::WEEKDAY_CYCLE_NAMES[static_cast<std::size_t>(day.weekday_cycle)]),
-        feasts, kept, offered, obligation);
+        text_or_none(WEEKDAY_CYCLE_NAMES[static_cast<std::size_t>(day.weekday_cycle)]), feasts,
+        kept, offered, obligation);
 }
 
 // The days, each as day_value gives it: all of `year` when `month` is 0,

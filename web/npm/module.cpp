@@ -290,9 +290,7 @@ void put_celebration(texts& into, int* place, const celebration& celebrated) noe
 }
 
 void put_day(texts& into, int* place, const liturgical_day& day) noexcept {
-    char date[16];
-    put_text(into, place + DATE,
-             {date, static_cast<std::size_t>(day_text::put_date(date, day.date) - date)});
+    put_text(into, place + DATE, text_of_date(day.date).view());
     place[WEEKDAY] = day.weekday;
     place[SEASON] = static_cast<int>(day.season);
     place[WEEK] = day.week;
@@ -403,12 +401,12 @@ write_day_text(int year, int month, int day, int ascension_sunday) {
 // request can have; 7, the words of --celebrations, by level; by their
 // number, name_count(table) of them.
 constexpr std::array<std::span<const std::string_view>, 8> NAME_TABLES{
-    day_text::SEASON_NAMES,
-    day_text::SEASON_KEYS,
-    day_text::COLOR_KEYS,
-    day_text::RANK_KEYS,
+    SEASON_NAMES,
+    SEASON_KEYS,
+    COLOR_KEYS,
+    RANK_KEYS,
     WEEKDAY_NAMES,
-    day_text::WEEKDAY_CYCLE_NAMES,
+    WEEKDAY_CYCLE_NAMES,
     calendar_file::REQUEST_PROBLEM_NAMES,
     calendar_file::CELEBRATIONS_WORDS};
 extern "C" __attribute__((export_name("name_count"))) int name_count(int table) {

@@ -32,6 +32,19 @@ enum class celebration_rank {
     triduum
 };
 
+// The keys a program reads (the JSON's values), and the words a person reads.
+inline constexpr std::array<std::string_view, 8> RANK_KEYS{
+    "solemnity",     "feast",  "memorial", "optional_memorial",
+    "commemoration", "sunday", "weekday",  "triduum"};
+inline constexpr std::array<std::string_view, 8> RANK_NAMES{
+    "solemnity",     "feast",  "memorial", "optional memorial",
+    "commemoration", "Sunday", "weekday",  "Paschal Triduum"};
+static_assert(RANK_KEYS.size() == static_cast<std::size_t>(celebration_rank::triduum) + 1);
+
+[[nodiscard]] constexpr std::string_view rank_key(celebration_rank rank) noexcept {
+    return RANK_KEYS[static_cast<std::size_t>(rank)];
+}
+
 // The calendar a celebration belongs to.
 enum class proper_calendar { general, united_states };
 

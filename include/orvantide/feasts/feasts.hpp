@@ -127,6 +127,12 @@ namespace detail {
 // after, where most dioceses keep it.
 enum class ascension_day { thursday, sunday };
 
+// The words each is named by, in the commands' option that chooses it
+// (ASCENSION_OPTION) and in the faces ("ascension": "sunday").
+inline constexpr std::array<std::string_view, 2> ASCENSION_WORDS{"thursday", "sunday"};
+static_assert(ASCENSION_WORDS.size() == static_cast<std::size_t>(ascension_day::sunday) + 1);
+inline constexpr std::string_view ASCENSION_OPTION = "--ascension";
+
 // The Ascension as most dioceses of the United States now keep it: moved
 // from the fortieth day, a Thursday, to the Sunday after (Easter + 42). Some
 // provinces keep the Thursday, which is the report's row.

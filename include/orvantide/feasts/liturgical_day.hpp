@@ -17,6 +17,39 @@
 
 namespace orvantide {
 
+// The weekday cycle's names, by its number (0 for none).
+inline constexpr std::array<std::string_view, 3> WEEKDAY_CYCLE_NAMES{"", "I", "II"};
+
+// A date as the programs and faces write it: the year in four digits (five
+// past 9999), then the two-digit month and day ("0005-03-07").
+struct date_text {
+    std::array<char, 11> chars;
+    std::size_t size;
+
+    [[nodiscard]] constexpr std::string_view view() const noexcept { return {chars.data(), size}; }
+};
+
+// The text of `date`. Precondition: a year 1..99999, a month 1..12, a day 1..31.
+[[nodiscard]] constexpr date_text text_of_date(const year_month_day& date) noexcept {
+    date_text text{};
+    const auto digits = [&](int value, int count) {
+        for (int place = count - 1; place >= 0; --place) {
+            text.chars[text.size + static_cast<std::size_t>(place)] =
+                static_cast<char>('0' + value % 10);
+            value /= 10;
+        }
+        text.size += static_cast<std::size_t>(count);
+    };
+    digits(date.year, date.year > 9999 ? 5 : 4);
+    text.chars[text.size++] = '-';
+    digits(date.month, 2);
+    text.chars[text.size++] = '-';
+    digits(date.day, 2);
+    return text;
+}
+static_assert(text_of_date({5, 3, 7}).view() == "0005-03-07" &&
+              text_of_date({99999, 12, 31}).view() == "99999-12-31");
+
 // One day of the liturgical year.
 struct liturgical_day {
     year_month_day date;
@@ -43,6 +76,12 @@ struct liturgical_day {
     std::array<feast_row, MOST_FEASTS_A_DAY> feast_rows;
     std::array<feast_kept, MOST_FEASTS_A_DAY> feasts_kept;
 };
+
+// Whether `day`'s celebrations are computed: from 1970, in a year that
+// holds them.
+[[nodiscard]] constexpr bool has_celebrations(const liturgical_day& day) noexcept {
+    return day.obligation != day_obligation::not_computed;
+}
 
 // Whether day_of takes `year` `month` `day`: a feast year, a month 1..12 and
 // a day of the civil calendar (not 30 February, not 5..14 October 1582).
