@@ -68,8 +68,7 @@ struct candidate {
     bool moving;
 };
 
-inline int level_in_table(const celebration_record& record) {
-    const bool us = record.calendar == proper_calendar::united_states;
+inline int level_in_table(const celebration_record& record, bool us) {
     switch (record.rank) {
     case celebration_rank::solemnity:
         return us ? 4 : 3;
@@ -216,22 +215,29 @@ inline std::vector<celebration_entry> celebration_year(int year, bool ascension_
         }
     }
 
-    // The table's records in force this year, on their own days. A record of
-    // the United States takes the place of the General Calendar's of its key.
+    // The tables' records in force this year, on their own days, the General
+    // Calendar's before the proper's. A record of the United States takes the
+    // place of the General Calendar's of its key.
     std::map<std::string, bool> proper_this_year;
-    for (const celebration_record& record : CELEBRATIONS) {
-        if (record.calendar == proper_calendar::united_states && record.first_year <= year &&
-            year <= record.last_year) {
+    for (const celebration_record& record : UNITED_STATES.records) {
+        if (record.first_year <= year && year <= record.last_year) {
             proper_this_year[std::string(record.key)] = true;
         }
     }
+    std::vector<std::pair<const celebration_record*, bool>> records;
+    for (const celebration_record& record : GENERAL_ROMAN_CALENDAR.records) {
+        records.emplace_back(&record, false);
+    }
+    for (const celebration_record& record : UNITED_STATES.records) {
+        records.emplace_back(&record, true);
+    }
     std::vector<std::vector<candidate>> own(days.size());
     int order = 0;
-    for (const celebration_record& record : CELEBRATIONS) {
+    for (const auto& [pointer, us] : records) {
+        const celebration_record& record = *pointer;
         ++order;
         if (year < record.first_year || year > record.last_year ||
-            (record.calendar == proper_calendar::general &&
-             proper_this_year.count(std::string(record.key)) != 0)) {
+            (!us && proper_this_year.count(std::string(record.key)) != 0)) {
             continue;
         }
         int at = -1;
@@ -245,8 +251,12 @@ inline std::vector<celebration_entry> celebration_year(int year, bool ascension_
             at = index_of(record.date.month, record.date.day);
             at += days[static_cast<std::size_t>(at)].weekday == 0 ? 1 : 0;
             break;
-        case date_rule::days_after_easter:
-            at = easter + record.date.day;
+        case date_rule::of_report_row:
+            at = index_of(rows.rows[record.date.row].month, rows.rows[record.date.row].day) +
+                 record.date.day;
+            break;
+        case date_rule::ascension:
+            at = ascension;
             break;
         case date_rule::fourth_thursday_of_november:
             for (int day = 22; day <= 28; ++day) {
@@ -260,7 +270,7 @@ inline std::vector<celebration_entry> celebration_year(int year, bool ascension_
             own[static_cast<std::size_t>(at)].push_back(
                 {{std::string(record.key), std::string(record.title), rank_word(record.rank),
                   color_word(record.color)},
-                 level_in_table(record),
+                 level_in_table(record, us),
                  record.of_the_lord,
                  order,
                  record.date.rule != date_rule::fixed});

@@ -93,6 +93,10 @@ inline constexpr std::array<packed_month_day, 367> DATES_OF_ORDINALS_LEAP =
 
 } // namespace detail
 
+// The last year of the Julian civil reckoning: the next day after 4 October
+// 1582 was 15 October.
+inline constexpr int LAST_JULIAN_CIVIL_YEAR = 1582;
+
 // Whether `year` has a 29 February: every fourth year up to 1582 (Julian
 // rule); from 1583 on every fourth year except the century years not
 // divisible by 400 (Gregorian rule). Defined for every int.
@@ -100,7 +104,7 @@ inline constexpr std::array<packed_month_day, 367> DATES_OF_ORDINALS_LEAP =
     if (year % 4 != 0) {
         return false;
     }
-    if (year <= 1582) {
+    if (year <= LAST_JULIAN_CIVIL_YEAR) {
         return true;
     }
     return year % 100 != 0 || year % 400 == 0;

@@ -1,5 +1,5 @@
 // The eighteen rows of a report, one record each: its order, stable key,
-// name, colour, the celebration it shows and, for the rows that hang on
+// name, the celebration it shows and, for the rows that hang on
 // Easter, its distance from it.
 #pragma once
 
@@ -45,37 +45,36 @@ inline constexpr int NOT_ON_EASTER = 1000;
 // One row of the report.
 struct feast_record {
     feast_row row;
-    std::string_view key;   // stable, lowercase snake_case: the calendar file's UIDs are made of
-                            // it, whatever the name becomes
-    std::string_view name;  // exactly as the report prints it
-    int days_after_easter;  // for the rows that hang on Easter, else NOT_ON_EASTER
-    liturgical_color color; // the colour it gives a day that is not a Sunday of its own
-    std::string_view celebration; // the key of the celebration the row shows, which the
-                                  // calendar may keep on another day than the report's
+    std::string_view key;  // stable, lowercase snake_case: the calendar file's UIDs are made of
+                           // it, whatever the name becomes
+    std::string_view name; // exactly as the report prints it
+    int days_after_easter; // for the rows that hang on Easter, else NOT_ON_EASTER
+    std::string_view celebration; // the key of the celebration the row shows (its colour is
+                                  // the celebration's), which the calendar may keep on
+                                  // another day than the report's
 };
 
 namespace detail::feast_words {
-using enum liturgical_color;
 // clang-format off
 inline constexpr std::array<feast_record, FEAST_COUNT> FEAST_RECORDS{{
-    {ROW_EPIPHANY, "epiphany_most_dioceses", "Epiphany (most dioceses)", NOT_ON_EASTER, white, "epiphany_of_the_lord"},
-    {ROW_BAPTISM_OF_THE_LORD, "baptism_of_the_lord", "Baptism of the Lord", NOT_ON_EASTER, white, "baptism_of_the_lord"},
-    {ROW_ASH_WEDNESDAY, "ash_wednesday", "Ash Wednesday", -46, violet, "ash_wednesday"},
-    {ROW_ST_JOSEPH, "st_joseph", "St. Joseph", NOT_ON_EASTER, white, "joseph_spouse_of_mary"},
-    {ROW_ANNUNCIATION, "annunciation", "Annunciation", NOT_ON_EASTER, white, "annunciation_of_the_lord"},
-    {ROW_PALM_SUNDAY, "palm_sunday", "Palm Sunday", -7, red, "palm_sunday"},
-    {ROW_HOLY_THURSDAY, "holy_thursday", "Holy Thursday", -3, white, "holy_thursday"},
-    {ROW_GOOD_FRIDAY, "good_friday", "Good Friday", -2, red, "good_friday"},
-    {ROW_EASTER_SUNDAY, "easter_sunday", "Easter Sunday", 0, white, "easter_sunday"},
-    {ROW_ASCENSION_THURSDAY, "ascension_thursday_most_dioceses", "Ascension Thursday (most dioceses)", 39, white, "ascension_of_the_lord"},
-    {ROW_PENTECOST, "pentecost", "Pentecost", 49, red, "pentecost_sunday"},
-    {ROW_HOLY_TRINITY, "holy_trinity", "Holy Trinity", 56, white, "most_holy_trinity"},
-    {ROW_CORPUS_CHRISTI, "corpus_christi", "Corpus Christi", 63, white, "most_holy_body_and_blood_of_christ"},
-    {ROW_SACRED_HEART, "sacred_heart", "Sacred Heart", 68, white, "sacred_heart_of_jesus"},
-    {ROW_IMMACULATE_HEART_OF_MARY, "immaculate_heart_of_mary", "Immaculate Heart of Mary", 69, white, "immaculate_heart_of_mary"},
-    {ROW_ADVENT_I, "advent_i", "Advent I", NOT_ON_EASTER, violet, "advent_1_sunday"},
-    {ROW_IMMACULATE_CONCEPTION, "immaculate_conception", "Immaculate Conception", NOT_ON_EASTER, white, "immaculate_conception"},
-    {ROW_HOLY_FAMILY, "holy_family", "Holy Family", NOT_ON_EASTER, white, "holy_family"},
+    {ROW_EPIPHANY, "epiphany_most_dioceses", "Epiphany (most dioceses)", NOT_ON_EASTER, "epiphany_of_the_lord"},
+    {ROW_BAPTISM_OF_THE_LORD, "baptism_of_the_lord", "Baptism of the Lord", NOT_ON_EASTER, "baptism_of_the_lord"},
+    {ROW_ASH_WEDNESDAY, "ash_wednesday", "Ash Wednesday", -46, "ash_wednesday"},
+    {ROW_ST_JOSEPH, "st_joseph", "St. Joseph", NOT_ON_EASTER, "joseph_spouse_of_mary"},
+    {ROW_ANNUNCIATION, "annunciation", "Annunciation", NOT_ON_EASTER, "annunciation_of_the_lord"},
+    {ROW_PALM_SUNDAY, "palm_sunday", "Palm Sunday", -7, "palm_sunday"},
+    {ROW_HOLY_THURSDAY, "holy_thursday", "Holy Thursday", -3, "holy_thursday"},
+    {ROW_GOOD_FRIDAY, "good_friday", "Good Friday", -2, "good_friday"},
+    {ROW_EASTER_SUNDAY, "easter_sunday", "Easter Sunday", 0, "easter_sunday"},
+    {ROW_ASCENSION_THURSDAY, "ascension_thursday_most_dioceses", "Ascension Thursday (most dioceses)", 39, "ascension_of_the_lord"},
+    {ROW_PENTECOST, "pentecost", "Pentecost", 49, "pentecost_sunday"},
+    {ROW_HOLY_TRINITY, "holy_trinity", "Holy Trinity", 56, "most_holy_trinity"},
+    {ROW_CORPUS_CHRISTI, "corpus_christi", "Corpus Christi", 63, "most_holy_body_and_blood_of_christ"},
+    {ROW_SACRED_HEART, "sacred_heart", "Sacred Heart", 68, "sacred_heart_of_jesus"},
+    {ROW_IMMACULATE_HEART_OF_MARY, "immaculate_heart_of_mary", "Immaculate Heart of Mary", 69, "immaculate_heart_of_mary"},
+    {ROW_ADVENT_I, "advent_i", "Advent I", NOT_ON_EASTER, "advent_1_sunday"},
+    {ROW_IMMACULATE_CONCEPTION, "immaculate_conception", "Immaculate Conception", NOT_ON_EASTER, "immaculate_conception"},
+    {ROW_HOLY_FAMILY, "holy_family", "Holy Family", NOT_ON_EASTER, "holy_family"},
 }};
 // clang-format on
 } // namespace detail::feast_words

@@ -35,4 +35,10 @@ static_assert(COLOR_KEYS.size() == static_cast<std::size_t>(liturgical_color::ro
     return COLOR_KEYS[static_cast<std::size_t>(color)];
 }
 
+// The colour of each season's days, by its place in liturgical_season.
+inline constexpr std::array<liturgical_color, 6> SEASON_COLORS{
+    liturgical_color::violet, liturgical_color::white, liturgical_color::green,
+    liturgical_color::violet, liturgical_color::white, liturgical_color::white};
+static_assert(SEASON_COLORS.size() == SEASON_KEYS.size());
+
 } // namespace orvantide

@@ -32,19 +32,19 @@ struct date_text {
 // The text of `date`. Precondition: a year 1..99999, a month 1..12, a day 1..31.
 [[nodiscard]] constexpr date_text text_of_date(const year_month_day& date) noexcept {
     date_text text{};
-    const auto digits = [&](int value, int count) {
-        for (int place = count - 1; place >= 0; --place) {
-            text.chars[text.size + static_cast<std::size_t>(place)] =
-                static_cast<char>('0' + value % 10);
-            value /= 10;
-        }
-        text.size += static_cast<std::size_t>(count);
+    const auto two = [&](int value) { // 0..99
+        text.chars[text.size++] = static_cast<char>('0' + value / 10);
+        text.chars[text.size++] = static_cast<char>('0' + value % 10);
     };
-    digits(date.year, date.year > 9999 ? 5 : 4);
+    if (date.year > 9999) {
+        text.chars[text.size++] = static_cast<char>('0' + date.year / 10000);
+    }
+    two(date.year / 100 % 100);
+    two(date.year % 100);
     text.chars[text.size++] = '-';
-    digits(date.month, 2);
+    two(date.month);
     text.chars[text.size++] = '-';
-    digits(date.day, 2);
+    two(date.day);
     return text;
 }
 static_assert(text_of_date({5, 3, 7}).view() == "0005-03-07" &&
@@ -97,6 +97,33 @@ namespace detail {
     year_must_be_from_1_to_99999();
 }
 
+// The colour each report row gives a day before 1970 that is not a Sunday
+// of its own: its celebration's, as the Proper of Time or the General
+// Calendar records it.
+constexpr liturgical_color color_of_key(std::string_view key,
+                                        std::span<const celebration_record> records) noexcept {
+    for (const celebration_record& record : records) {
+        if (record.key == key) {
+            return record.color;
+        }
+    }
+    return liturgical_color::none;
+}
+inline constexpr std::array<liturgical_color, FEAST_COUNT> ROW_COLORS = [] {
+    std::array<liturgical_color, FEAST_COUNT> colors{};
+    for (std::size_t row = 0; row < colors.size(); ++row) {
+        const std::string_view key = FEAST_RECORDS[row].celebration;
+        const liturgical_color in_time = color_of_key(key, PROPER_OF_TIME_DAYS);
+        colors[row] = in_time != liturgical_color::none
+                          ? in_time
+                          : color_of_key(key, GENERAL_ROMAN_CALENDAR.records);
+    }
+    return colors;
+}();
+// Every row's celebration is recorded, so that every row has a colour.
+static_assert(std::find(ROW_COLORS.begin(), ROW_COLORS.end(), liturgical_color::none) ==
+              ROW_COLORS.end());
+
 } // namespace detail
 
 // A year of the calendar, computed once and then read day by day: the
@@ -113,23 +140,33 @@ struct calendar_year {
 // from 1970, the celebrations too.
 enum class year_contents { proper_of_time, celebrations };
 
-// The calendar of `computed`'s year, with the Ascension kept on `ascension`.
+// The year of `computed` in `calendar` (by default the calendar of the
+// United States, the Ascension on Thursday).
 // Precondition: `computed` is what feasts_of gives (1..99999).
 [[nodiscard]] constexpr calendar_year
-calendar_year_of(const feast_year& computed, ascension_day ascension = ascension_day::thursday,
+calendar_year_of(const feast_year& computed, const liturgical_calendar& calendar,
                  year_contents contents = year_contents::celebrations) noexcept {
+    const ascension_day ascension = calendar.ascension;
     const detail::season_bounds bounds = detail::bounds_of(computed);
     const bool celebrated =
         computed.year >= FIRST_CELEBRATION_YEAR && contents == year_contents::celebrations;
-    calendar_year calendar{celebrated ? detail::celebration_year_of(computed, ascension, bounds)
-                                      : detail::unplaced_year_of(computed, ascension, bounds),
-                           {},
-                           celebrated};
+    calendar_year year{celebrated ? detail::celebration_year_of(computed, calendar, bounds)
+                                  : detail::unplaced_year_of(computed, ascension, bounds),
+                       {},
+                       celebrated};
     for (int index = 0; index < FEAST_COUNT; ++index) {
         const month_day date = feast_date(computed, static_cast<feast_row>(index), ascension);
-        calendar.row_days[detail::slot(index)] = day_number(computed.year, date.month, date.day);
+        year.row_days[detail::slot(index)] = day_number(computed.year, date.month, date.day);
     }
-    return calendar;
+    return year;
+}
+
+// The year of `computed` in the calendar of the United States, with the
+// Ascension kept on `ascension`.
+[[nodiscard]] constexpr calendar_year
+calendar_year_of(const feast_year& computed, ascension_day ascension = ascension_day::thursday,
+                 year_contents contents = year_contents::celebrations) noexcept {
+    return calendar_year_of(computed, liturgical_calendar{&UNITED_STATES, ascension}, contents);
 }
 
 // The day `month` `day` of the year `calendar`: with its celebrations when the
@@ -146,10 +183,11 @@ calendar_year_of(const feast_year& computed, ascension_day ascension = ascension
         detail::date_must_be_a_civil_date_of_years_1_to_99999();
     }
     const detail::season_bounds& at = calendar.in.bounds;
-    const int today = day_number(year, month, day);
+    const int ordinal = day_of_year(year, month, day);
+    const int today = detail::day_number_on(calendar.in, ordinal);
     liturgical_day result{};
     result.date = {year, month, day};
-    result.weekday = weekday_of(year, month, day);
+    result.weekday = detail::weekday_on(calendar.in, ordinal);
     result.season = detail::season_on(at, today);
     result.named_weeks = at.proper_sundays;
     result.week =
@@ -165,7 +203,7 @@ calendar_year_of(const feast_year& computed, ascension_day ascension = ascension
             continue;
         }
         if (result.feast_count == 0) {
-            first_feast_color = FEAST_RECORDS[detail::slot(row)].color;
+            first_feast_color = detail::ROW_COLORS[detail::slot(row)];
         }
         result.feast_rows[detail::slot(result.feast_count)] = row;
         result.feasts[detail::slot(result.feast_count++)] = feast_name(row, ascension);
@@ -182,7 +220,6 @@ calendar_year_of(const feast_year& computed, ascension_day ascension = ascension
     // colour of the Sunday, the Triduum, the first feast or the season.
     if (calendar.celebrated) {
         const detail::celebration_year& in = calendar.in;
-        const int ordinal = day_of_year(year, month, day);
         const day_celebrations celebrated{result.celebration, result.optional_count,
                                           result.optional};
         detail::celebrations_on(in, ordinal, celebrated);
@@ -195,15 +232,13 @@ calendar_year_of(const feast_year& computed, ascension_day ascension = ascension
                 FEAST_RECORDS[detail::slot(result.feast_rows[detail::slot(i)])].celebration);
         }
     } else if (proper_sunday) {
-        result.color = detail::sunday_color(at, result.season, result.week, today);
+        result.color = detail::time_place_on(calendar.in, ordinal).color;
     } else if (result.season == liturgical_season::triduum) {
-        result.color = today == at.holy_thursday ? liturgical_color::white
-                       : today == at.good_friday ? liturgical_color::red
-                                                 : liturgical_color::none;
+        result.color = detail::time_place_on(calendar.in, ordinal).color;
     } else if (result.feast_count > 0) {
         result.color = first_feast_color;
     } else {
-        result.color = detail::season_color(result.season);
+        result.color = SEASON_COLORS[detail::slot(static_cast<int>(result.season))];
     }
 
     // The reading cycles, from 1968 on: the Sunday cycle turns at Advent I,

@@ -1,10 +1,11 @@
 // Which celebration a day keeps, and which it offers beside it: the Proper
-// of Time's own day, the saints' days of the calendar and the solemnities
-// moved when they are impeded, ranked by the Table of Liturgical Days
-// (Universal Norms on the Liturgical Year and the Calendar, nos. 59-60), and
-// the holy days of obligation of the United States. From 1970 on, the first
-// year of the reformed calendar. Header-only and constexpr; nothing here
-// allocates, throws or does I/O.
+// of Time's own day, the saints' days of a calendar and its parents, and the
+// solemnities moved when they are impeded, ranked by the Table of Liturgical
+// Days (Universal Norms on the Liturgical Year and the Calendar, nos. 59-60),
+// and the holy days of obligation of the United States. From 1970 on, the
+// first year of the reformed calendar. A year is placed once: every record
+// of the calendar on its day, every transfer done; then each day is read.
+// Header-only and constexpr; nothing here allocates, throws or does I/O.
 #pragma once
 
 #include "../calendar/civil_calendar.hpp"
@@ -20,33 +21,11 @@
 
 namespace orvantide {
 
-// The Table of Liturgical Days, in its order of precedence: of two
-// celebrations on one day, the one of the lower level is kept.
-enum class day_level : int {
-    // I
-    paschal_triduum = 1,   // the Triduum and Easter Sunday
-    principal_day = 2,     // the Nativity, the Epiphany, the Ascension and Pentecost; the
-                           // Sundays of Advent, Lent and Easter; Ash Wednesday; the weekdays
-                           // of Holy Week; the days within the Octave of Easter
-    general_solemnity = 3, // solemnities of the Lord, of Mary and of the saints of the
-                           // General Calendar; All Souls
-    proper_solemnity = 4,  // proper solemnities
-    // II
-    feast_of_the_lord = 5,  // feasts of the Lord in the General Calendar
-    sunday = 6,             // the Sundays of Christmas Time and in Ordinary Time
-    general_feast = 7,      // feasts of Mary and of the saints in the General Calendar
-    proper_feast = 8,       // proper feasts
-    privileged_weekday = 9, // 17..24 December, the Octave of Christmas, the weekdays of Lent
-    // III
-    general_memorial = 10,  // obligatory memorials of the General Calendar
-    proper_memorial = 11,   // proper obligatory memorials
-    optional_memorial = 12, // optional memorials
-    weekday = 13,           // every other weekday
-};
-
-// A celebration's level in the Table.
-[[nodiscard]] constexpr day_level level_of(const celebration_record& record) noexcept {
-    const bool proper = record.calendar != proper_calendar::general;
+// A record's level in the Table, in a calendar that is `proper` or not.
+[[nodiscard]] constexpr day_level level_of(const celebration_record& record, bool proper) noexcept {
+    if (record.level != day_level::by_rank) {
+        return record.level;
+    }
     switch (record.rank) {
     case celebration_rank::solemnity:
         return proper ? day_level::proper_solemnity : day_level::general_solemnity;
@@ -63,31 +42,6 @@ enum class day_level : int {
         return day_level::optional_memorial;
     }
 }
-
-// Room for a celebration's key or title, in bytes of UTF-8.
-inline constexpr std::size_t MOST_CELEBRATION_TEXT = 96;
-
-// A key or title, held by value: the Proper of Time's are put together for
-// the day ("Tuesday of the Second Week of Advent").
-struct celebration_text {
-    std::array<char, MOST_CELEBRATION_TEXT> chars{};
-    std::size_t size = 0;
-
-    [[nodiscard]] constexpr std::string_view view() const noexcept { return {chars.data(), size}; }
-    constexpr operator std::string_view() const noexcept { return view(); }
-    friend constexpr bool operator==(const celebration_text& text,
-                                     std::string_view other) noexcept {
-        return text.view() == other;
-    }
-};
-
-// A celebration of one day.
-struct celebration {
-    celebration_text key;
-    celebration_text title;
-    celebration_rank rank;
-    liturgical_color color;
-};
 
 // Whether a day of the United States is a holy day of obligation: not
 // computed before 1970.
@@ -121,9 +75,15 @@ struct feast_kept {
     month_day on; // the day it is kept on, when elsewhere
 };
 
-namespace detail {
+// The calendar a year is computed in: a calendar of records over its
+// parents (the General Roman Calendar under the proper of the United States),
+// and the day the Ascension is kept.
+struct liturgical_calendar {
+    const calendar_layer* layer = &UNITED_STATES;
+    ascension_day ascension = ascension_day::thursday;
+};
 
-inline constexpr std::size_t CELEBRATION_COUNT = std::size(calendar_words::CELEBRATIONS);
+namespace detail {
 
 constexpr bool is_key(std::string_view key) noexcept {
     if (key.empty() || key.front() == '_' || key.back() == '_') {
@@ -137,31 +97,58 @@ constexpr bool is_key(std::string_view key) noexcept {
     return key.find("__") == std::string_view::npos;
 }
 
-// The table as a calendar must be: keys in snake_case; fixed dates real days
-// in calendar order; the years of one key and calendar never overlapping; a
-// proper record of a general key kept at most once at a time; titles that fit.
-constexpr bool celebrations_are_well_formed() noexcept {
+// A title a JSON string holds as it is, and that fits.
+constexpr bool is_title(std::string_view title) noexcept {
+    return !title.empty() && title.size() <= MOST_CELEBRATION_TEXT &&
+           title.find('"') == std::string_view::npos && title.find('\\') == std::string_view::npos;
+}
+
+// A rank and level that agree: a solemnity on levels 1..4, a feast on 5..8,
+// a memorial on 10..11, an optional memorial on 12.
+constexpr bool level_fits_rank(celebration_rank rank, day_level level) noexcept {
+    const int at = static_cast<int>(level);
+    switch (rank) {
+    case celebration_rank::solemnity:
+        return at >= 1 && at <= 4;
+    case celebration_rank::feast:
+        return at >= 5 && at <= 8;
+    case celebration_rank::memorial:
+        return at == 10 || at == 11;
+    case celebration_rank::optional_memorial:
+        return at == 12;
+    default:
+        return true;
+    }
+}
+
+// The records of a calendar as a calendar must be: keys in snake_case;
+// titles that fit and need no escape; fixed dates real days in calendar
+// order; ranks and levels that agree; the years of one key never
+// overlapping.
+constexpr bool records_are_well_formed(std::span<const celebration_record> records, bool proper,
+                                       bool in_calendar_order) noexcept {
     int last_date = 0;
-    for (std::size_t i = 0; i < CELEBRATION_COUNT; ++i) {
-        const celebration_record& record = calendar_words::CELEBRATIONS[i];
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const celebration_record& record = records[i];
         if (!is_key(record.key) || record.key.size() > MOST_CELEBRATION_TEXT ||
-            record.title.empty() || record.title.size() > MOST_CELEBRATION_TEXT ||
-            record.first_year < FIRST_CELEBRATION_YEAR || record.first_year > record.last_year) {
+            !is_title(record.title) || record.first_year < FIRST_CELEBRATION_YEAR ||
+            record.first_year > record.last_year ||
+            !level_fits_rank(record.rank, level_of(record, proper))) {
             return false;
         }
         if (record.date.rule == date_rule::fixed ||
             record.date.rule == date_rule::fixed_off_sunday) {
             const int date = record.date.month * 32 + record.date.day;
             if (record.date.month < 1 || record.date.month > 12 ||
-                !is_civil_date(2000, record.date.month, record.date.day) || date < last_date) {
+                !is_civil_date(2000, record.date.month, record.date.day) ||
+                (in_calendar_order && date < last_date)) {
                 return false;
             }
             last_date = date;
         }
-        for (std::size_t j = i + 1; j < CELEBRATION_COUNT; ++j) {
-            const celebration_record& other = calendar_words::CELEBRATIONS[j];
-            if (other.key.size() == record.key.size() && other.calendar == record.calendar &&
-                other.key == record.key && other.first_year <= record.last_year &&
+        for (std::size_t j = i + 1; j < records.size(); ++j) {
+            const celebration_record& other = records[j];
+            if (other.key == record.key && other.first_year <= record.last_year &&
                 record.first_year <= other.last_year) {
                 return false;
             }
@@ -169,154 +156,107 @@ constexpr bool celebrations_are_well_formed() noexcept {
     }
     return true;
 }
-static_assert(celebrations_are_well_formed());
+static_assert(records_are_well_formed(GENERAL_ROMAN_CALENDAR.records, false, true));
+static_assert(records_are_well_formed(UNITED_STATES.records, true, true));
+static_assert(records_are_well_formed(PROPER_OF_TIME_DAYS, false, false));
 
-// For each record of the General Calendar, the proper records of its key
-// (one for each of their eras), which take its place in their years.
-inline constexpr std::size_t MOST_PROPER_ERAS = 2;
-struct proper_eras {
-    std::array<std::uint16_t, MOST_PROPER_ERAS> records;
-    std::size_t count;
-};
-constexpr std::array<proper_eras, CELEBRATION_COUNT> proper_records() noexcept {
-    const auto& table = calendar_words::CELEBRATIONS;
-    std::array<proper_eras, CELEBRATION_COUNT> proper{};
-    for (std::size_t i = 0; i < CELEBRATION_COUNT; ++i) {
-        for (std::size_t j = 0;
-             j < CELEBRATION_COUNT && table[i].calendar == proper_calendar::general; ++j) {
-            if (table[j].calendar != proper_calendar::general && table[j].key == table[i].key) {
-                // More eras than room do not compile.
-                proper[i].records.at(proper[i].count++) = static_cast<std::uint16_t>(j);
+// No saint's day has a key of the Proper of Time's.
+constexpr bool time_keys_are_their_own(const calendar_layer& calendar) noexcept {
+    for (const celebration_record& record : calendar.records) {
+        for (const celebration_record& day : PROPER_OF_TIME_DAYS) {
+            if (record.key == day.key) {
+                return false;
             }
         }
     }
-    return proper;
+    return calendar.parent == nullptr || time_keys_are_their_own(*calendar.parent);
 }
-inline constexpr std::array<proper_eras, CELEBRATION_COUNT> PROPER_RECORDS = proper_records();
+static_assert(time_keys_are_their_own(UNITED_STATES));
 
-// Whether record `i` is kept in `year`, in the calendar of the United States.
-constexpr bool in_force(std::size_t i, int year) noexcept {
-    const celebration_record& record = CELEBRATIONS[i];
-    if (year < record.first_year || year > record.last_year) {
-        return false;
-    }
-    const proper_eras& proper = PROPER_RECORDS[i];
-    for (std::size_t k = 0; k < proper.count; ++k) {
-        const celebration_record& instead = CELEBRATIONS[proper.records[k]];
-        if (instead.first_year <= year && year <= instead.last_year) {
-            return false;
+// Every span's words known, its pieces within room.
+constexpr bool time_patterns_are_well_formed() noexcept {
+    for (const time_span& span : TIME_SPANS) {
+        for (const time_pattern* read : {&span.key, &span.title}) {
+            if (read->count == 0 || read->count == MOST_TIME_PIECES) {
+                return false;
+            }
+            for (std::size_t i = 0; i < read->count; ++i) {
+                const time_piece& piece = read->pieces[i];
+                if (piece.word == time_word::text &&
+                    (piece.text.empty() || piece.text.find('}') != std::string_view::npos)) {
+                    return false;
+                }
+            }
         }
     }
     return true;
 }
+static_assert(time_patterns_are_well_formed());
 
-// The records of fixed date, by date: those of month m and day d are
-// FIXED_RECORDS[FIXED_START[m * 32 + d]] up to FIXED_START[m * 32 + d + 1];
-// the others, of dates that move, in MOVING_RECORDS.
-inline constexpr std::size_t DATE_SLOTS = 13 * 32;
-struct date_index {
-    std::array<std::uint16_t, DATE_SLOTS + 1> start;
-    std::array<std::uint16_t, CELEBRATION_COUNT> fixed;
-    std::array<std::uint16_t, CELEBRATION_COUNT> moving;
-    std::size_t moving_count;
-    std::array<std::uint16_t, CELEBRATION_COUNT> solemnities; // of either kind
-    std::size_t solemnity_count;
-};
-constexpr date_index make_date_index() noexcept {
-    date_index index{};
-    std::size_t fixed = 0;
-    for (std::size_t i = 0; i < CELEBRATION_COUNT; ++i) {
-        const celebration_record& record = CELEBRATIONS[i];
-        if (record.rank == celebration_rank::solemnity) {
-            index.solemnities[index.solemnity_count++] = static_cast<std::uint16_t>(i);
-        }
-        if (record.date.rule != date_rule::fixed) {
-            index.moving[index.moving_count++] = static_cast<std::uint16_t>(i);
-            continue;
-        }
-        // In calendar order, so that each date's records follow one another.
-        const std::size_t date = slot(record.date.month * 32 + record.date.day);
-        for (std::size_t later = date + 1; later <= DATE_SLOTS; ++later) {
-            ++index.start[later];
-        }
-        index.fixed[fixed++] = static_cast<std::uint16_t>(i);
-    }
-    return index;
+// The most records a year of a calendar places: every record of it and of
+// its parents. A calendar with more does not compile (fits_a_year).
+inline constexpr std::size_t MOST_PLACED = 320;
+// The most solemnities a year moves off their own days.
+inline constexpr std::size_t MOST_MOVED = 16;
+
+constexpr std::size_t records_under(const calendar_layer& calendar) noexcept {
+    return calendar.records.size() +
+           (calendar.parent == nullptr ? 0 : records_under(*calendar.parent));
 }
-inline constexpr date_index DATE_INDEX = make_date_index();
+static_assert(records_under(UNITED_STATES) <= MOST_PLACED);
+
+// A record of the calendar placed in a year.
+struct placed_record {
+    const celebration_record* record;
+    std::int16_t day;  // its own ordinal day (1 on 1 January), 0 where it has none
+    std::int16_t kept; // the day it is kept on: its own, or where a transfer moves it
+    day_level level;
+};
+
+inline constexpr std::size_t TIME_DAY_COUNT = PROPER_OF_TIME_DAYS.size();
+inline constexpr int MOST_DAYS = 366;
 
 // A year seen from its days: ordinal days (1 on 1 January) of the Proper of
-// Time's bounds, and of the other rows the Proper of Time's titles hang on.
-// From 1970 on, so every year is Gregorian and whole.
-inline constexpr std::size_t MOVING_COUNT = DATE_INDEX.moving_count;
-inline constexpr std::size_t SOLEMNITY_COUNT = DATE_INDEX.solemnity_count;
-
+// Time's bounds and named days, of the report's rows, and from 1970 of
+// every record of the calendar and where each is kept.
 struct celebration_year {
     feast_year computed;
     ascension_day ascension;
     int first;        // the day number of 31 December before the year
     int jan1_weekday; // of 1 January
     int easter;       // ordinal days from here on
-    int ash_wednesday;
     int palm_sunday;
-    int holy_thursday;
-    int good_friday;
-    int pentecost;
-    int trinity;
-    int corpus_christi;
     int christmas;
     int epiphany;
-    int baptism;
-    int holy_family;
     int ascension_kept;
     season_bounds bounds;
-    // Placed once for the year: the ordinal day of each record of a moving
-    // date (DATE_INDEX.moving's order) and of each solemnity
-    // (DATE_INDEX.solemnities'), 0 where it is not in force, and the day each
-    // solemnity is kept on.
-    std::array<int, MOVING_COUNT> moving_day;
-    std::array<int, SOLEMNITY_COUNT> solemnity_day;
-    std::array<int, SOLEMNITY_COUNT> solemnity_kept;
+    std::array<int, FEAST_COUNT> rows;             // each row's ordinal day
+    std::array<int, TIME_DAY_COUNT> time_days;     // each of PROPER_OF_TIME_DAYS'
+    std::array<placed_record, MOST_PLACED> placed; // by own day, in the calendar's order
+    std::size_t placed_count;
+    std::array<std::uint16_t, MOST_DAYS + 2> day_start; // day d's: placed[day_start[d]..[d + 1])
+    std::array<std::uint16_t, MOST_MOVED> moved;        // the solemnities kept off their day
+    std::size_t moved_count;
 };
 
-// The year's days, its records not yet placed.
-constexpr celebration_year unplaced_year_of(const feast_year& computed, ascension_day ascension,
-                                            const season_bounds& bounds) noexcept {
-    const int year = computed.year;
-    const int first = day_number(year, 1, 1) - 1;
-    const auto ordinal = [&](feast_row row) {
-        const month_day date = computed.rows[slot(row)];
-        return day_of_year(year, date.month, date.day);
-    };
-    const int easter = bounds.easter - first;
-    return {
-        computed,
-        ascension,
-        first,
-        weekday_of(year, 1, 1),
-        easter,
-        bounds.ash_wednesday - first,
-        bounds.palm_sunday - first,
-        bounds.holy_thursday - first,
-        bounds.good_friday - first,
-        bounds.pentecost - first,
-        bounds.trinity - first,
-        bounds.corpus_christi - first,
-        bounds.christmas - first,
-        ordinal(ROW_EPIPHANY),
-        bounds.baptism - first,
-        ordinal(ROW_HOLY_FAMILY),
-        ascension == ascension_day::sunday ? easter + ASCENSION_SUNDAY_DAYS_AFTER_EASTER
-                                           : ordinal(ROW_ASCENSION_THURSDAY),
-        bounds,
-        {},
-        {},
-        {},
-    };
+// The weekday of ordinal day `ordinal`: counted from 1 January's, but in the
+// year of the reform, whose count of days skips ten.
+constexpr int weekday_on(const celebration_year& in, int ordinal) noexcept {
+    if (in.computed.year == LAST_JULIAN_CIVIL_YEAR) {
+        const month_day date = month_day_of(in.computed.year, ordinal);
+        return weekday_of(in.computed.year, date.month, date.day);
+    }
+    return (in.jan1_weekday + ordinal - 1) % 7;
 }
 
-constexpr int weekday_on(const celebration_year& in, int ordinal) noexcept {
-    return (in.jan1_weekday + ordinal - 1) % 7;
+// The day number of ordinal day `ordinal`, but in the year of the reform,
+// whose day numbers skip the ten days its ordinals count.
+constexpr int day_number_on(const celebration_year& in, int ordinal) noexcept {
+    if (in.computed.year == LAST_JULIAN_CIVIL_YEAR) {
+        const month_day date = month_day_of(in.computed.year, ordinal);
+        return day_number(in.computed.year, date.month, date.day);
+    }
+    return in.first + ordinal;
 }
 
 // The ordinal day of `record` in the year, or 0 when it has none there.
@@ -331,14 +271,89 @@ constexpr int record_day(const celebration_year& in, const celebration_record& r
         const int ordinal = day_of_year(year, record.date.month, record.date.day);
         return weekday_on(in, ordinal) == SUNDAY ? ordinal + 1 : ordinal;
     }
-    case date_rule::days_after_easter:
-        return in.easter + record.date.day;
+    case date_rule::of_report_row:
+        return in.rows[slot(record.date.row)] + record.date.day;
+    case date_rule::ascension:
+        return in.ascension_kept;
     case date_rule::fourth_thursday_of_november: {
         const int first = day_of_year(year, 11, 1);
         return first + (4 - weekday_on(in, first) + 7) % 7 + 21;
     }
     }
     return 0;
+}
+
+// The year's days, its calendar's records not yet placed.
+constexpr celebration_year unplaced_year_of(const feast_year& computed, ascension_day ascension,
+                                            const season_bounds& bounds) noexcept {
+    const int year = computed.year;
+    celebration_year in{};
+    in.computed = computed;
+    in.ascension = ascension;
+    in.first = day_number(year, 1, 1) - 1;
+    in.jan1_weekday = weekday_of(year, 1, 1);
+    in.bounds = bounds;
+    for (int row = 0; row < FEAST_COUNT; ++row) {
+        const month_day date = computed.rows[slot(row)];
+        in.rows[slot(row)] = day_of_year(year, date.month, date.day);
+    }
+    in.easter = bounds.easter - in.first;
+    in.palm_sunday = bounds.palm_sunday - in.first;
+    in.christmas = bounds.christmas - in.first;
+    in.epiphany = in.rows[ROW_EPIPHANY];
+    in.ascension_kept = ascension == ascension_day::sunday
+                            ? in.easter + ASCENSION_SUNDAY_DAYS_AFTER_EASTER
+                            : in.rows[ROW_ASCENSION_THURSDAY];
+    for (std::size_t i = 0; i < TIME_DAY_COUNT; ++i) {
+        in.time_days[i] = record_day(in, PROPER_OF_TIME_DAYS[i]);
+    }
+    return in;
+}
+
+// Where a day of the Proper of Time is named: by its record, or by a span.
+struct time_place {
+    const celebration_record* named; // or none
+    const time_span* span;           // where `named` is none
+    day_level level;
+    bool of_the_lord;
+    liturgical_color color;
+};
+
+// The Proper of Time's place of ordinal day `today`: its record, else the
+// first span that holds it. Cheap: no text is put together.
+constexpr time_place time_place_on(const celebration_year& in, int today) noexcept {
+    for (std::size_t i = 0; i < TIME_DAY_COUNT; ++i) {
+        if (in.time_days[i] == today) {
+            const celebration_record& named = PROPER_OF_TIME_DAYS[i];
+            return {&named, nullptr, named.level, named.of_the_lord, named.color};
+        }
+    }
+    const int day_number = day_number_on(in, today);
+    const liturgical_season season = season_on(in.bounds, day_number);
+    const int weekday = weekday_on(in, today);
+    const int week = week_on(in.bounds, season, day_number, weekday);
+    for (const time_span& span : TIME_SPANS) {
+        if (span.season != season || (span.week >= 0 && span.week != week) ||
+            (span.days == span_days::sundays && weekday != SUNDAY) ||
+            (span.days == span_days::weekdays && weekday == SUNDAY)) {
+            continue;
+        }
+        const month_day date = month_day_of(in.computed.year, today);
+        const bool holds =
+            span.when == span_when::always ||
+            (span.when == span_when::octave_of_easter && today < in.easter + 7) ||
+            (span.when == span_when::from_17_december && date.month == 12 && date.day >= 17) ||
+            (span.when == span_when::in_december && date.month == 12) ||
+            (span.when == span_when::before_epiphany && today < in.epiphany);
+        if (holds) {
+            const bool rose = span.rose_week != 0 && week == span.rose_week;
+            return {nullptr, &span, span.level,
+                    span.rank == celebration_rank::solemnity ||
+                        span.rank == celebration_rank::feast,
+                    rose ? liturgical_color::rose : SEASON_COLORS[slot(static_cast<int>(season))]};
+        }
+    }
+    return {nullptr, nullptr, day_level::weekday, false, liturgical_color::none};
 }
 
 // Words the Proper of Time's titles are put together from.
@@ -401,189 +416,98 @@ constexpr celebration_text text_of(const Pieces&... pieces) noexcept {
     return text;
 }
 
-// A day of the Proper of Time, with its level.
-struct time_day {
-    celebration value;
-    day_level level;
+// What a day's Proper of Time's words are taken from.
+struct time_context {
+    const celebration_year& in;
+    int day_number;
+    liturgical_season season;
+    int weekday;
+    int week;
+    month_day date;
 };
 
-constexpr time_day named_day(std::string_view key, std::string_view title, celebration_rank rank,
-                             liturgical_color color, day_level level) noexcept {
-    return {{text_of(key), text_of(title), rank, color}, level};
-}
-
-// The Proper of Time's celebration of ordinal day `today`.
-constexpr time_day proper_of_time_day(const celebration_year& in, int today) noexcept {
-    using rank = celebration_rank;
-    using color = liturgical_color;
-    using level = day_level;
-    const int year = in.computed.year;
-    const int day_number = in.first + today;
-    const month_day date = month_day_of(year, today);
-    const int weekday = weekday_on(in, today);
-    const auto wd = slot(weekday);
-    const bool on_sunday = weekday == SUNDAY;
+constexpr time_context time_context_on(const celebration_year& in, int today) noexcept {
+    const int day_number = day_number_on(in, today);
     const liturgical_season season = season_on(in.bounds, day_number);
-    const int week = week_on(in.bounds, season, day_number, weekday);
-    const auto nth = ORDINAL_WORDS[slot(week < 0 ? 0 : week)];
-    const std::string_view sunday =
-        on_sunday ? sunday_name(in.computed, in.bounds, season, week, day_number, in.ascension)
-                  : std::string_view{};
-
-    switch (season) {
-    case liturgical_season::triduum:
-        if (today == in.holy_thursday) {
-            return named_day("holy_thursday", "Holy Thursday", rank::triduum, color::white,
-                             level::paschal_triduum);
-        }
-        if (today == in.good_friday) {
-            return named_day("good_friday", "Friday of the Passion of the Lord (Good Friday)",
-                             rank::triduum, color::red, level::paschal_triduum);
-        }
-        return named_day("holy_saturday", "Holy Saturday", rank::triduum, color::none,
-                         level::paschal_triduum);
-    case liturgical_season::easter:
-        if (today == in.easter) {
-            return named_day("easter_sunday", EASTER_SUNDAY_NAMES[1], rank::triduum, color::white,
-                             level::paschal_triduum);
-        }
-        if (today < in.easter + 7) {
-            return {{text_of("easter_octave_", WEEKDAY_KEYS[wd]),
-                     text_of(WEEKDAY_NAMES[wd], " within the Octave of Easter"), rank::solemnity,
-                     color::white},
-                    level::principal_day};
-        }
-        if (today == in.ascension_kept) {
-            return named_day("ascension_of_the_lord", ASCENSION_NAME, rank::solemnity, color::white,
-                             level::principal_day);
-        }
-        if (today == in.pentecost) {
-            return named_day("pentecost_sunday", PENTECOST_NAME, rank::solemnity, color::red,
-                             level::principal_day);
-        }
-        if (on_sunday) {
-            return {
-                {text_of("easter_", week, "_sunday"), text_of(sunday), rank::sunday, color::white},
-                level::principal_day};
-        }
-        return {{text_of("easter_", week, "_", WEEKDAY_KEYS[wd]),
-                 text_of(WEEKDAY_NAMES[wd], " of the ", nth, " Week of Easter"), rank::weekday,
-                 color::white},
-                level::weekday};
-    case liturgical_season::lent:
-        if (today == in.ash_wednesday) {
-            return named_day("ash_wednesday", "Ash Wednesday", rank::weekday, color::violet,
-                             level::principal_day);
-        }
-        if (week == 0) {
-            return {{text_of(WEEKDAY_KEYS[wd], "_after_ash_wednesday"),
-                     text_of(WEEKDAY_NAMES[wd], " after Ash Wednesday"), rank::weekday,
-                     color::violet},
-                    level::privileged_weekday};
-        }
-        if (on_sunday) {
-            if (week == 6) {
-                return named_day("palm_sunday", sunday, rank::sunday, color::red,
-                                 level::principal_day);
-            }
-            return {{text_of("lent_", week, "_sunday"), text_of(sunday), rank::sunday,
-                     week == 4 ? color::rose : color::violet},
-                    level::principal_day};
-        }
-        if (week == 6) {
-            return {{text_of("holy_week_", WEEKDAY_KEYS[wd]),
-                     text_of(WEEKDAY_NAMES[wd], " of Holy Week"), rank::weekday, color::violet},
-                    level::principal_day};
-        }
-        return {{text_of("lent_", week, "_", WEEKDAY_KEYS[wd]),
-                 text_of(WEEKDAY_NAMES[wd], " of the ", nth, " Week of Lent"), rank::weekday,
-                 color::violet},
-                level::privileged_weekday};
-    case liturgical_season::advent:
-        if (on_sunday) {
-            return {{text_of("advent_", week, "_sunday"), text_of(sunday), rank::sunday,
-                     week == 3 ? color::rose : color::violet},
-                    level::principal_day};
-        }
-        if (date.month == 12 && date.day >= 17) {
-            return {{text_of("advent_december_", date.day), text_of(MONTH_NAMES[12], " ", date.day),
-                     rank::weekday, color::violet},
-                    level::privileged_weekday};
-        }
-        return {{text_of("advent_", week, "_", WEEKDAY_KEYS[wd]),
-                 text_of(WEEKDAY_NAMES[wd], " of the ", nth, " Week of Advent"), rank::weekday,
-                 color::violet},
-                level::weekday};
-    case liturgical_season::christmas:
-        if (today == in.christmas) {
-            return named_day("nativity_of_the_lord", NATIVITY_NAME, rank::solemnity, color::white,
-                             level::principal_day);
-        }
-        if (today == in.holy_family) {
-            return named_day("holy_family", HOLY_FAMILY_NAME, rank::feast, color::white,
-                             level::feast_of_the_lord);
-        }
-        if (date.month == 12) {
-            const int octave_day = date.day - 24;
-            return {{text_of("christmas_octave_day_", octave_day),
-                     text_of("The ", ORDINAL_WORDS[slot(octave_day)],
-                             " Day within the Octave of the Nativity of the Lord"),
-                     rank::weekday, color::white},
-                    level::privileged_weekday};
-        }
-        if (today == 1) {
-            return named_day("mary_mother_of_god", MOTHER_OF_GOD_NAME, rank::solemnity,
-                             color::white, level::general_solemnity);
-        }
-        if (today == in.epiphany) {
-            return named_day("epiphany_of_the_lord", EPIPHANY_NAME, rank::solemnity, color::white,
-                             level::principal_day);
-        }
-        if (today == in.baptism) {
-            return named_day("baptism_of_the_lord", BAPTISM_NAME, rank::feast, color::white,
-                             level::feast_of_the_lord);
-        }
-        if (today < in.epiphany) {
-            return {{text_of("christmas_january_", date.day),
-                     text_of(MONTH_NAMES[1], " ", date.day), rank::weekday, color::white},
-                    level::weekday};
-        }
-        return {{text_of(WEEKDAY_KEYS[wd], "_after_epiphany"),
-                 text_of(WEEKDAY_NAMES[wd], " after Epiphany"), rank::weekday, color::white},
-                level::weekday};
-    case liturgical_season::ordinary:
-        break;
-    }
-    if (on_sunday) {
-        if (today == in.trinity) {
-            return named_day("most_holy_trinity", TRINITY_NAME, rank::solemnity, color::white,
-                             level::general_solemnity);
-        }
-        if (today == in.corpus_christi) {
-            return named_day("most_holy_body_and_blood_of_christ", CORPUS_CHRISTI_NAME,
-                             rank::solemnity, color::white, level::general_solemnity);
-        }
-        if (week == LAST_ORDINARY_WEEK) {
-            return named_day("christ_the_king", sunday, rank::solemnity, color::white,
-                             level::general_solemnity);
-        }
-        return {{text_of("ordinary_time_", week, "_sunday"), text_of(sunday), rank::sunday,
-                 color::green},
-                level::sunday};
-    }
-    return {{text_of("ordinary_time_", week, "_", WEEKDAY_KEYS[wd]),
-             text_of(WEEKDAY_NAMES[wd], " of the ", nth, " Week in Ordinary Time"), rank::weekday,
-             color::green},
-            level::weekday};
+    const int weekday = weekday_on(in, today);
+    return {in,
+            day_number,
+            season,
+            weekday,
+            week_on(in.bounds, season, day_number, weekday),
+            month_day_of(in.computed.year, today)};
 }
 
-constexpr celebration celebration_of(const celebration_record& record,
-                                     celebration_rank rank) noexcept {
-    return {text_of(record.key), text_of(record.title), rank, record.color};
+// `read` put together for the day of `context`.
+constexpr celebration_text text_of_pattern(const time_context& context,
+                                           const time_pattern& read) noexcept {
+    const auto& [in, day_number, season, weekday, week, date] = context;
+    celebration_text text;
+    for (std::size_t i = 0; i < read.count; ++i) {
+        const time_piece& piece = read.pieces[i];
+        switch (piece.word) {
+        case time_word::text:
+            append(text, piece.text);
+            break;
+        case time_word::weekday_key:
+            append(text, WEEKDAY_KEYS[slot(weekday)]);
+            break;
+        case time_word::weekday_name:
+            append(text, WEEKDAY_NAMES[slot(weekday)]);
+            break;
+        case time_word::week:
+            append(text, week);
+            break;
+        case time_word::week_ordinal:
+            append(text, ORDINAL_WORDS[slot(week < 0 ? 0 : week)]);
+            break;
+        case time_word::day:
+            append(text, date.day);
+            break;
+        case time_word::octave:
+            append(text, ORDINAL_WORDS[slot(date.day - 24)]);
+            break;
+        case time_word::octave_day:
+            append(text, date.day - 24);
+            break;
+        case time_word::sunday:
+            append(text,
+                   sunday_name(in.computed, in.bounds, season, week, day_number, in.ascension));
+            break;
+        }
+    }
+    return text;
+}
+
+// Writes `record`'s celebration, of `rank`, into `into`.
+constexpr void put_celebration(celebration& into, const celebration_record& record,
+                               celebration_rank rank) noexcept {
+    into.key.size = 0;
+    append(into.key, record.key);
+    into.title.size = 0;
+    append(into.title, record.title);
+    into.rank = rank;
+    into.color = record.color;
+}
+
+// Writes the Proper of Time's celebration of ordinal day `today`, placed at
+// `place`, into `into`.
+constexpr void put_time_celebration(celebration& into, const celebration_year& in,
+                                    const time_place& place, int today) noexcept {
+    if (place.named != nullptr) {
+        put_celebration(into, *place.named, place.named->rank);
+        return;
+    }
+    const time_context context = time_context_on(in, today);
+    into.key = text_of_pattern(context, place.span->key);
+    into.title = text_of_pattern(context, place.span->title);
+    into.rank = place.span->rank;
+    into.color = place.color;
 }
 
 // The two celebrations whose meetings the norms settle by name.
 inline constexpr std::string_view JOSEPH_KEY = "joseph_spouse_of_mary";
+inline constexpr std::string_view MOTHER_OF_THE_CHURCH_KEY = "mary_mother_of_the_church";
 // From the Congregation's notification of 2008 on, St. Joseph in Holy Week
 // is kept on the Saturday before Palm Sunday; before, a solemnity impeded by
 // a weekday of Holy Week went after the Octave of Easter.
@@ -593,31 +517,12 @@ inline constexpr int FIRST_YEAR_JOSEPH_BEFORE_HOLY_WEEK = 2008;
 // of 1969, no. 5); after it, on the Monday, as the Norms read now. No such
 // solemnity fell between the decree and the end of 1990.
 inline constexpr int LAST_YEAR_SUNDAY_SOLEMNITY_ON_SATURDAY = 1990;
-inline constexpr std::string_view MOTHER_OF_THE_CHURCH_KEY = "mary_mother_of_the_church";
 
-// Whether `record` would keep the day of level `other` and of the Lord or not:
-// a lower level; of the same, the Lord's celebration before another.
+// Whether a celebration of `level`, the Lord's or not, would keep the day
+// of level `other`: a lower level; of the same, the Lord's before another.
 constexpr bool outranks(day_level level, bool of_the_lord, day_level other,
                         bool other_of_the_lord) noexcept {
     return level < other || (level == other && of_the_lord && !other_of_the_lord);
-}
-
-// Calls `each(index)` for every record in force whose own date is `today`.
-template <class Each>
-constexpr void for_records_on(const celebration_year& in, int today, Each each) noexcept {
-    const month_day date = month_day_of(in.computed.year, today);
-    const std::size_t at = slot(date.month * 32 + date.day);
-    for (std::size_t i = DATE_INDEX.start[at]; i < DATE_INDEX.start[at + 1]; ++i) {
-        if (in_force(DATE_INDEX.fixed[i], in.computed.year)) {
-            each(static_cast<std::size_t>(DATE_INDEX.fixed[i]));
-        }
-    }
-    for (std::size_t i = 0; i < DATE_INDEX.moving_count; ++i) {
-        const std::size_t record = DATE_INDEX.moving[i];
-        if (in_force(record, in.computed.year) && record_day(in, CELEBRATIONS[record]) == today) {
-            each(record);
-        }
-    }
 }
 
 // How a solemnity's own day impedes it.
@@ -625,41 +530,42 @@ enum class impediment { none, higher_day, lords_solemnity };
 
 constexpr impediment impediment_on(const celebration_year& in, std::size_t solemnity,
                                    int day) noexcept {
-    const celebration_record& record = CELEBRATIONS[solemnity];
-    const day_level level = level_of(record);
-    const time_day time = proper_of_time_day(in, day);
+    const placed_record& placed = in.placed[solemnity];
+    const day_level level = placed.level;
+    const bool lords = placed.record->of_the_lord;
+    const time_place time = time_place_on(in, day);
     if (time.level < level) {
         return impediment::higher_day;
     }
     // Of the Proper of Time's solemnities of that level, every one is the Lord's.
     impediment found =
-        time.level == level && !record.of_the_lord ? impediment::lords_solemnity : impediment::none;
-    for_records_on(in, day, [&](std::size_t other) {
-        const celebration_record& rival = CELEBRATIONS[other];
-        if (other != solemnity &&
-            outranks(level_of(rival), rival.of_the_lord, level, record.of_the_lord)) {
-            found = level_of(rival) < level ? impediment::higher_day : impediment::lords_solemnity;
+        time.level == level && !lords ? impediment::lords_solemnity : impediment::none;
+    for (std::size_t i = in.day_start[slot(day)]; i < in.day_start[slot(day) + 1]; ++i) {
+        const placed_record& rival = in.placed[i];
+        if (i != solemnity && outranks(rival.level, rival.record->of_the_lord, level, lords)) {
+            found = rival.level < level ? impediment::higher_day : impediment::lords_solemnity;
         }
-    });
+    }
     return found;
 }
 
 // Whether a solemnity may be moved to `day`: a day not of levels 1..8.
 constexpr bool is_free_day(const celebration_year& in, int day) noexcept {
     if (day < 1 || day > days_in_year(in.computed.year) ||
-        proper_of_time_day(in, day).level <= day_level::proper_feast) {
+        time_place_on(in, day).level <= day_level::proper_feast) {
         return false;
     }
-    bool free = true;
-    for_records_on(in, day, [&](std::size_t other) {
-        free = free && level_of(CELEBRATIONS[other]) > day_level::proper_feast;
-    });
-    return free;
+    for (std::size_t i = in.day_start[slot(day)]; i < in.day_start[slot(day) + 1]; ++i) {
+        if (in.placed[i].level <= day_level::proper_feast) {
+            return false;
+        }
+    }
+    return true;
 }
 
-// The ordinal day the solemnity `solemnity`, whose own day is `day`, is kept
-// on: that day, or the day it is moved to when a day of higher precedence
-// impedes it.
+// The ordinal day the placed solemnity `solemnity`, whose own day is `day`,
+// is kept on: that day, or the day it is moved to when a day of higher
+// precedence impedes it.
 constexpr int kept_day(const celebration_year& in, std::size_t solemnity, int day) noexcept {
     const impediment impeded = impediment_on(in, solemnity, day);
     if (impeded == impediment::none) {
@@ -671,12 +577,12 @@ constexpr int kept_day(const celebration_year& in, std::size_t solemnity, int da
     // on a Sunday of Advent, Lent or Easter on the Saturday before.
     const int year = in.computed.year;
     if (year >= FIRST_YEAR_JOSEPH_BEFORE_HOLY_WEEK && in.palm_sunday <= day && day < in.easter &&
-        CELEBRATIONS[solemnity].key == JOSEPH_KEY) {
+        in.placed[solemnity].record->key == JOSEPH_KEY) {
         return in.palm_sunday - 1;
     }
     if (year <= LAST_YEAR_SUNDAY_SOLEMNITY_ON_SATURDAY && impeded == impediment::higher_day &&
-        weekday_on(in, day) == SUNDAY &&
-        proper_of_time_day(in, day).level == day_level::principal_day && is_free_day(in, day - 1)) {
+        weekday_on(in, day) == SUNDAY && time_place_on(in, day).level == day_level::principal_day &&
+        is_free_day(in, day - 1)) {
         return day - 1;
     }
     if (in.palm_sunday <= day && day <= in.easter + 7) {
@@ -704,110 +610,181 @@ constexpr int kept_day(const celebration_year& in, std::size_t solemnity, int da
     return day;
 }
 
-// The year of `computed` with the Ascension on `ascension` and its season
-// bounds `bounds`, every record of a moving date and every solemnity placed
-// once, transfers done.
+// A key's bit among 256, so that a key that no calendar below has is told
+// apart without comparing it with theirs.
+struct key_bits {
+    std::array<std::uint64_t, 4> words;
+
+    static constexpr std::size_t bit_of(std::string_view key) noexcept {
+        return (key.size() * 31 + static_cast<unsigned char>(key.front()) * 7 +
+                static_cast<unsigned char>(key.back()) * 3 +
+                static_cast<unsigned char>(key[key.size() / 2])) %
+               256;
+    }
+    constexpr void add(std::string_view key) noexcept {
+        words[bit_of(key) / 64] |= std::uint64_t{1} << (bit_of(key) % 64);
+    }
+    [[nodiscard]] constexpr bool may_have(std::string_view key) const noexcept {
+        return (words[bit_of(key) / 64] >> (bit_of(key) % 64) & 1U) != 0;
+    }
+};
+
+// Whether record `record` of `calendar` is kept in `year`: in its years, and
+// no calendar below `calendar` up to `leaf` keeps a record of its key then
+// (`below` holding the bits of their keys).
+constexpr bool in_force(const celebration_record& record, const calendar_layer& calendar,
+                        const calendar_layer& leaf, int year, const key_bits& below_keys) noexcept {
+    if (year < record.first_year || year > record.last_year) {
+        return false;
+    }
+    if (&calendar == &leaf || !below_keys.may_have(record.key)) {
+        return true;
+    }
+    for (const calendar_layer* below = &leaf; below != &calendar && below != nullptr;
+         below = below->parent) {
+        for (const celebration_record& other : below->records) {
+            if (other.key.size() == record.key.size() && other.key == record.key &&
+                other.first_year <= year && year <= other.last_year) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Places every record of `calendar` and its parents kept in the year on its
+// own day, those of fixed dates first, each calendar's after its parent's
+// and in its own order, then moves the solemnities that are impeded.
+// Precondition: in.computed.year >= FIRST_CELEBRATION_YEAR.
+constexpr void place_records(celebration_year& in, const calendar_layer& calendar) noexcept {
+    const int year = in.computed.year;
+    std::array<const calendar_layer*, 8> chain{};
+    std::array<key_bits, 8> below_keys{}; // of the calendars below each
+    std::size_t depth = 0;
+    for (const calendar_layer* layer = &calendar; layer != nullptr && depth < chain.size();
+         layer = layer->parent) {
+        if (depth > 0) {
+            below_keys[depth] = below_keys[depth - 1];
+            for (const celebration_record& record : chain[depth - 1]->records) {
+                below_keys[depth].add(record.key);
+            }
+        }
+        chain[depth++] = layer;
+    }
+    // Each record's own day, then a counting sort by day that keeps the order.
+    std::array<placed_record, MOST_PLACED> found{};
+    std::size_t count = 0;
+    std::array<std::uint16_t, MOST_DAYS + 2> per_day{};
+    for (const bool fixed : {true, false}) {
+        for (std::size_t at = depth; at-- > 0;) {
+            const calendar_layer& layer = *chain[at];
+            for (const celebration_record& record : layer.records) {
+                const bool of_fixed_date = record.date.rule == date_rule::fixed;
+                if (of_fixed_date != fixed || count == found.size() ||
+                    !in_force(record, layer, calendar, year, below_keys[at])) {
+                    continue;
+                }
+                const int day = record_day(in, record);
+                if (day < 1 || day > MOST_DAYS) {
+                    continue;
+                }
+                found[count++] = {&record, static_cast<std::int16_t>(day),
+                                  static_cast<std::int16_t>(day), level_of(record, layer.proper)};
+                ++per_day[slot(day) + 1];
+            }
+        }
+    }
+    for (std::size_t day = 1; day < per_day.size(); ++day) {
+        in.day_start[day] = static_cast<std::uint16_t>(in.day_start[day - 1] + per_day[day]);
+    }
+    std::array<std::uint16_t, MOST_DAYS + 2> next = in.day_start;
+    for (std::size_t i = 0; i < count; ++i) {
+        in.placed[next[slot(found[i].day)]++] = found[i];
+    }
+    in.placed_count = count;
+    for (std::size_t i = 0; i < count; ++i) {
+        placed_record& placed = in.placed[i];
+        if (placed.record->rank != celebration_rank::solemnity) {
+            continue;
+        }
+        placed.kept = static_cast<std::int16_t>(kept_day(in, i, placed.day));
+        if (placed.kept != placed.day && in.moved_count < in.moved.size()) {
+            in.moved[in.moved_count++] = static_cast<std::uint16_t>(i);
+        }
+    }
+}
+
+// The year of `computed` in `calendar`, with its season bounds `bounds`,
+// every record placed once, transfers done.
 // Precondition: computed.year >= FIRST_CELEBRATION_YEAR.
-constexpr celebration_year celebration_year_of(const feast_year& computed, ascension_day ascension,
+constexpr celebration_year celebration_year_of(const feast_year& computed,
+                                               const liturgical_calendar& calendar,
                                                const season_bounds& bounds) noexcept {
-    celebration_year in = unplaced_year_of(computed, ascension, bounds);
-    for (std::size_t i = 0; i < MOVING_COUNT; ++i) {
-        const std::size_t record = DATE_INDEX.moving[i];
-        in.moving_day[i] =
-            in_force(record, computed.year) ? record_day(in, CELEBRATIONS[record]) : 0;
-    }
-    for (std::size_t i = 0; i < SOLEMNITY_COUNT; ++i) {
-        const std::size_t record = DATE_INDEX.solemnities[i];
-        const int own = in_force(record, computed.year) ? record_day(in, CELEBRATIONS[record]) : 0;
-        in.solemnity_day[i] = own;
-        in.solemnity_kept[i] = own > 0 ? kept_day(in, record, own) : 0;
-    }
+    celebration_year in = unplaced_year_of(computed, calendar.ascension, bounds);
+    place_records(in, *calendar.layer);
     return in;
 }
 
-// Room for the records of one day: the most of one date, with every record
-// of a moving date and every solemnity.
-inline constexpr std::size_t MOST_RECORDS_A_DAY = [] {
-    std::size_t most = 0;
-    for (std::size_t at = 0; at < DATE_SLOTS; ++at) {
-        const std::size_t count = DATE_INDEX.start[at + 1] - DATE_INDEX.start[at];
-        most = count > most ? count : most;
-    }
-    return most + MOVING_COUNT + SOLEMNITY_COUNT;
-}();
+// Room for the records of one day: its own and those moved onto it.
+inline constexpr std::size_t MOST_RECORDS_A_DAY = 24;
 
-constexpr void offer(const day_celebrations& result, const celebration& offered) noexcept {
+constexpr void offer(const day_celebrations& result, const celebration_record& record,
+                     celebration_rank rank) noexcept {
     if (result.optional_count < MOST_OPTIONAL_CELEBRATIONS) {
-        result.optional[slot(result.optional_count++)] = offered;
+        put_celebration(result.optional[slot(result.optional_count++)], record, rank);
     }
 }
 
 // Writes the celebrations of ordinal day `today` into `result`.
 constexpr void celebrations_on(const celebration_year& in, int today,
                                const day_celebrations& result) noexcept {
-    const time_day time = proper_of_time_day(in, today);
-    const int year = in.computed.year;
+    const time_place time = time_place_on(in, today);
+    result.optional_count = 0;
 
-    // The records on the day, as the year placed them: those of its own
-    // (but solemnities), and the solemnities kept on it.
-    std::array<std::uint16_t, MOST_RECORDS_A_DAY> found{};
+    // The records on the day, as the year placed them: those of its own but
+    // the solemnities moved away, and the solemnities moved onto it.
+    std::array<const placed_record*, MOST_RECORDS_A_DAY> found{};
     std::size_t found_count = 0;
-    const auto add = [&](std::size_t record) {
-        if (found_count < found.size()) {
-            found[found_count++] = static_cast<std::uint16_t>(record);
-        }
-    };
-    const month_day date = month_day_of(year, today);
-    const std::size_t at = slot(date.month * 32 + date.day);
-    for (std::size_t i = DATE_INDEX.start[at]; i < DATE_INDEX.start[at + 1]; ++i) {
-        const std::size_t record = DATE_INDEX.fixed[i];
-        if (CELEBRATIONS[record].rank != celebration_rank::solemnity && in_force(record, year)) {
-            add(record);
+    for (std::size_t i = in.day_start[slot(today)];
+         i < in.day_start[slot(today) + 1] && found_count < found.size(); ++i) {
+        if (in.placed[i].kept == today) {
+            found[found_count++] = &in.placed[i];
         }
     }
-    for (std::size_t i = 0; i < MOVING_COUNT; ++i) {
-        const std::size_t record = DATE_INDEX.moving[i];
-        if (in.moving_day[i] == today && CELEBRATIONS[record].rank != celebration_rank::solemnity) {
-            add(record);
-        }
-    }
-    for (std::size_t i = 0; i < SOLEMNITY_COUNT; ++i) {
-        if (in.solemnity_kept[i] == today) {
-            add(DATE_INDEX.solemnities[i]);
+    for (std::size_t i = 0; i < in.moved_count && found_count < found.size(); ++i) {
+        if (in.placed[in.moved[i]].kept == today) {
+            found[found_count++] = &in.placed[in.moved[i]];
         }
     }
 
     // A solemnity or feast that outranks the day is kept, and nothing else.
-    result.optional_count = 0;
     day_level kept_level = time.level;
-    bool kept_of_the_lord = time.value.rank == celebration_rank::solemnity ||
-                            time.value.rank == celebration_rank::feast;
+    bool kept_of_the_lord = time.of_the_lord;
     const celebration_record* kept = nullptr;
     for (std::size_t i = 0; i < found_count; ++i) {
-        const celebration_record& record = CELEBRATIONS[found[i]];
-        const day_level level = level_of(record);
-        if (level <= day_level::proper_feast &&
-            outranks(level, record.of_the_lord, kept_level, kept_of_the_lord)) {
-            kept = &record;
-            kept_level = level;
-            kept_of_the_lord = record.of_the_lord;
+        const placed_record& placed = *found[i];
+        if (placed.level <= day_level::proper_feast &&
+            outranks(placed.level, placed.record->of_the_lord, kept_level, kept_of_the_lord)) {
+            kept = placed.record;
+            kept_level = placed.level;
+            kept_of_the_lord = placed.record->of_the_lord;
         }
     }
     if (kept != nullptr) {
-        result.kept = celebration_of(*kept, kept->rank);
+        put_celebration(result.kept, *kept, kept->rank);
         return;
     }
-    result.kept = time.value;
     if (time.level <= day_level::proper_feast) {
+        put_time_celebration(result.kept, in, time, today);
         return; // memorials give way to Sundays, solemnities and feasts
     }
 
     // On a privileged weekday, memorials are commemorated.
     if (time.level == day_level::privileged_weekday) {
+        put_time_celebration(result.kept, in, time, today);
         for (std::size_t i = 0; i < found_count; ++i) {
-            if (CELEBRATIONS[found[i]].rank != celebration_rank::weekday) {
-                offer(result,
-                      celebration_of(CELEBRATIONS[found[i]], celebration_rank::commemoration));
+            if (found[i]->record->rank != celebration_rank::weekday) {
+                offer(result, *found[i]->record, celebration_rank::commemoration);
             }
         }
         return;
@@ -818,7 +795,7 @@ constexpr void celebrations_on(const celebration_year& in, int today,
     int memorials = 0;
     const celebration_record* memorial = nullptr;
     for (std::size_t i = 0; i < found_count; ++i) {
-        const celebration_record& record = CELEBRATIONS[found[i]];
+        const celebration_record& record = *found[i]->record;
         if (record.rank == celebration_rank::memorial) {
             ++memorials;
             if (memorial == nullptr || record.key == MOTHER_OF_THE_CHURCH_KEY) {
@@ -827,33 +804,39 @@ constexpr void celebrations_on(const celebration_year& in, int today,
         }
     }
     if (memorials == 1 || (memorials > 1 && memorial->key == MOTHER_OF_THE_CHURCH_KEY)) {
-        result.kept = celebration_of(*memorial, celebration_rank::memorial);
+        put_celebration(result.kept, *memorial, celebration_rank::memorial);
         return;
     }
     // A particular day (of prayer) takes the weekday's place; the others are
     // offered.
+    const celebration_record* particular = nullptr;
     for (std::size_t i = 0; i < found_count; ++i) {
-        const celebration_record& record = CELEBRATIONS[found[i]];
+        const celebration_record& record = *found[i]->record;
         if (record.rank == celebration_rank::weekday) {
-            result.kept = celebration_of(record, celebration_rank::weekday);
+            particular = &record;
         } else {
-            offer(result, celebration_of(record, celebration_rank::optional_memorial));
+            offer(result, record, celebration_rank::optional_memorial);
         }
+    }
+    if (particular != nullptr) {
+        put_celebration(result.kept, *particular, celebration_rank::weekday);
+    } else {
+        put_time_celebration(result.kept, in, time, today);
     }
     // And on Saturdays in Ordinary Time, the Saturday memorial of Mary.
     if (weekday_on(in, today) == SATURDAY &&
-        season_on(in.bounds, in.first + today) == liturgical_season::ordinary) {
-        offer(result, celebration_of(SATURDAY_OF_MARY, celebration_rank::optional_memorial));
+        season_on(in.bounds, day_number_on(in, today)) == liturgical_season::ordinary) {
+        offer(result, SATURDAY_OF_MARY, celebration_rank::optional_memorial);
     }
-    return;
 }
 
 // The ordinal day the solemnity of `key` is kept on in the year, or 0 when
-// no solemnity of that key is in force.
+// no solemnity of that key is placed.
 constexpr int solemnity_kept_on(const celebration_year& in, std::string_view key) noexcept {
-    for (std::size_t i = 0; i < SOLEMNITY_COUNT; ++i) {
-        if (in.solemnity_day[i] > 0 && CELEBRATIONS[DATE_INDEX.solemnities[i]].key == key) {
-            return in.solemnity_kept[i];
+    for (std::size_t i = 0; i < in.placed_count; ++i) {
+        const placed_record& placed = in.placed[i];
+        if (placed.record->rank == celebration_rank::solemnity && placed.record->key == key) {
+            return placed.kept;
         }
     }
     return 0;
