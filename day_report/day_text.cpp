@@ -274,6 +274,24 @@ void put_day_json(io::text_output& out, const liturgical_day& day) noexcept {
     at = put(at, day.obligation == day_obligation::not_computed ? "null"
                  : day.obligation == day_obligation::yes        ? "true"
                                                                 : "false");
+    // Where each feast's celebration is kept, from 1970.
+    at = put(at, ",\"feasts_kept\":");
+    if (!celebrated) {
+        at = put(at, "null");
+    } else {
+        for (int i = 0; i < day.feast_count; ++i) {
+            const feast_kept& kept = day.feasts_kept[static_cast<std::size_t>(i)];
+            at = put(at, i == 0 ? "[{\"keeping\":" : ",{\"keeping\":");
+            at = put_json_key(at, FEAST_KEEPING_KEYS[static_cast<std::size_t>(kept.keeping)]);
+            at = put(at, ",\"on\":");
+            at = kept.keeping == feast_keeping::elsewhere
+                     ? put_json_key(
+                           at, text_of_date({day.date.year, kept.on.month, kept.on.day}).view())
+                     : put(at, "null");
+            at = put(at, "}");
+        }
+        at = put(at, day.feast_count == 0 ? "[]" : "]");
+    }
     at = put(at, "}\n");
     io::commit(out, at);
 }

@@ -77,7 +77,8 @@ void put_day_text(io::text_output& out, const liturgical_day& day) noexcept;
 // Appends `day` as one JSON object and a line end, with the keys date,
 // weekday, season, week, sunday, color, sunday_cycle, weekday_cycle,
 // feasts, celebration ({key, title, rank, color}), optional (a list of
-// those) and obligation, null where the day has none.
+// those), obligation and feasts_kept (for each feast, {keeping, on}: where
+// its celebration is kept), null where the day has none.
 void put_day_json(io::text_output& out, const liturgical_day& day) noexcept;
 
 } // namespace orvantide::day_text

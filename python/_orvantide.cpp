@@ -180,26 +180,40 @@ PyObject* day_value(const liturgical_day& day) {
         }
     }
     const bool celebrated = day.obligation != day_obligation::not_computed;
+    // Where each feast's celebration is kept: (keeping, date or None).
+    PyObject* feasts_kept = celebrated ? PyTuple_New(day.feast_count) : Py_NewRef(Py_None);
+    for (int i = 0; celebrated && feasts_kept != nullptr && i < day.feast_count; ++i) {
+        const feast_kept& where = day.feasts_kept[static_cast<std::size_t>(i)];
+        const date_text on = text_of_date({day.date.year, where.on.month, where.on.day});
+        PyObject* value = Py_BuildValue(
+            "(NN)", text_or_none(FEAST_KEEPING_KEYS[static_cast<std::size_t>(where.keeping)]),
+            text_or_none(where.keeping == feast_keeping::elsewhere ? on.view()
+                                                                   : std::string_view{}));
+        if (value == nullptr || PyTuple_SetItem(feasts_kept, i, value) != 0) {
+            Py_CLEAR(feasts_kept);
+        }
+    }
     PyObject* kept = celebrated ? celebration_value(day.celebration) : Py_NewRef(Py_None);
     PyObject* obligation = !celebrated                             ? Py_NewRef(Py_None)
                            : day.obligation == day_obligation::yes ? Py_NewRef(Py_True)
                                                                    : Py_NewRef(Py_False);
-    if (feasts == nullptr || offered == nullptr || kept == nullptr) {
+    if (feasts == nullptr || offered == nullptr || kept == nullptr || feasts_kept == nullptr) {
         Py_XDECREF(feasts);
         Py_XDECREF(offered);
         Py_XDECREF(kept);
+        Py_XDECREF(feasts_kept);
         Py_DECREF(obligation);
         return nullptr;
     }
     PyObject* week = day.week == NO_WEEK ? Py_NewRef(Py_None) : PyLong_FromLong(day.week);
     return Py_BuildValue(
-        "(s#NNNNNNNNNNN)", date.chars.data(), static_cast<Py_ssize_t>(date.size),
+        "(s#NNNNNNNNNNNN)", date.chars.data(), static_cast<Py_ssize_t>(date.size),
         text_or_none(WEEKDAY_NAMES[static_cast<std::size_t>(day.weekday)]),
         text_or_none(season_key(day.season)), week, text_or_none(day.sunday),
         text_or_none(color_key(day.color)),
         text_or_none({&day.sunday_cycle, day.sunday_cycle != '\0' ? 1U : 0U}),
         text_or_none(WEEKDAY_CYCLE_NAMES[static_cast<std::size_t>(day.weekday_cycle)]), feasts,
-        kept, offered, obligation);
+        kept, offered, obligation, feasts_kept);
 }
 
 // The days, each as day_value gives it: all of `year` when `month` is 0,

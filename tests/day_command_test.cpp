@@ -79,11 +79,26 @@ std::string json_line(const liturgical_day& day) {
     for (int i = 0; i < day.optional_count; ++i) {
         line += (i > 0 ? "," : "") + object(day.optional[static_cast<std::size_t>(i)]);
     }
-    return line + "],\"obligation\":" +
-           (!celebrated                             ? "null"
-            : day.obligation == day_obligation::yes ? "true"
-                                                    : "false") +
-           "}\n";
+    line += std::string("],\"obligation\":") +
+            (!celebrated                             ? "null"
+             : day.obligation == day_obligation::yes ? "true"
+                                                     : "false") +
+            ",\"feasts_kept\":";
+    if (!celebrated) {
+        return line + "null}\n";
+    }
+    static const char* const keepings[] = {"", "here", "elsewhere", "offered", "not_kept"};
+    line += "[";
+    for (int i = 0; i < day.feast_count; ++i) {
+        const feast_kept& kept = day.feasts_kept[static_cast<std::size_t>(i)];
+        line += std::string(i > 0 ? "," : "") + "{\"keeping\":\"" +
+                keepings[static_cast<int>(kept.keeping)] + "\",\"on\":" +
+                (kept.keeping == feast_keeping::elsewhere
+                     ? "\"" + date_text(day.date.year, kept.on.month, kept.on.day) + "\""
+                     : "null") +
+                "}";
+    }
+    return line + "]}\n";
 }
 
 std::string json_of_year(int year, ascension_day ascension) {
@@ -185,7 +200,19 @@ TEST(DayCommand, TextOfDaysAsAPersonReadsThem) {
          "\"sunday\":null,\"color\":\"white\",\"sunday_cycle\":\"C\",\"weekday_cycle\":null,"
          "\"feasts\":[\"Ascension Thursday (most dioceses)\"],\"celebration\":{\"key\":"
          "\"ascension_of_the_lord\",\"title\":\"The Ascension of the Lord\",\"rank\":"
-         "\"solemnity\",\"color\":\"white\"},\"optional\":[],\"obligation\":true}\n"},
+         "\"solemnity\",\"color\":\"white\"},\"optional\":[],\"obligation\":true,"
+         "\"feasts_kept\":[{\"keeping\":\"here\",\"on\":null}]}\n"},
+        {{"--json", "2008-03-19", "1969-12-08"},
+         "{\"date\":\"2008-03-19\",\"weekday\":\"Wednesday\",\"season\":\"lent\",\"week\":6,"
+         "\"sunday\":null,\"color\":\"violet\",\"sunday_cycle\":\"A\",\"weekday_cycle\":null,"
+         "\"feasts\":[\"St. Joseph\"],\"celebration\":{\"key\":\"holy_week_wednesday\","
+         "\"title\":\"Wednesday of Holy Week\",\"rank\":\"weekday\",\"color\":\"violet\"},"
+         "\"optional\":[],\"obligation\":false,"
+         "\"feasts_kept\":[{\"keeping\":\"elsewhere\",\"on\":\"2008-03-15\"}]}\n"
+         "{\"date\":\"1969-12-08\",\"weekday\":\"Monday\",\"season\":\"advent\",\"week\":2,"
+         "\"sunday\":null,\"color\":\"white\",\"sunday_cycle\":\"B\",\"weekday_cycle\":null,"
+         "\"feasts\":[\"Immaculate Conception\"],\"celebration\":null,\"optional\":[],"
+         "\"obligation\":null,\"feasts_kept\":null}\n"},
     };
     for (const auto& [arguments, output] : cases) {
         const std::string what = ::testing::PrintToString(arguments);

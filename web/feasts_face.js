@@ -114,6 +114,7 @@ function orvantideFace(wasm) {
     const DAY_NUMBERS = wasm.day_number_count();
     const [SEASON_NAMES, SEASON_KEYS, COLOR_KEYS, RANK_KEYS, WEEKDAYS, WEEKDAY_CYCLES] =
         [0, 1, 2, 3, 4, 5].map(names);
+    const KEEPINGS = names(8);
     function days(year, month, day, sunday) {
         const count = wasm.write_days(year, month, day, sunday ? 1 : 0);
         const all = text(wasm.days_text(), wasm.days_text_size());
@@ -142,6 +143,10 @@ function orvantideFace(wasm) {
                 optional: Array.from({ length: at(LAYOUT.offeredCount) },
                                      (_, i) => celebrationAt(LAYOUT.offered + LAYOUT.celebrationSize * i)),
                 obligation: obligation < 0 ? null : obligation === 1,
+                feastsKept: obligation < 0 ? null : Array.from({ length: at(LAYOUT.feastCount) }, (_, i) => {
+                    const field = LAYOUT.feastsKept + LAYOUT.feastKeptSize * i;
+                    return { keeping: KEEPINGS[at(field)], on: textAt(field + LAYOUT.keptOn) };
+                }),
             });
         }
         return result;

@@ -29,8 +29,8 @@ from . import _orvantide
 
 __version__: str = importlib.metadata.version("orvantide")
 
-__all__ = ["Celebration", "Feast", "FeastYear", "Letters", "LiturgicalDay", "calendar_file", "day_of",
-           "days_of", "feasts_of", "report_text"]
+__all__ = ["Celebration", "Feast", "FeastKept", "FeastYear", "Letters", "LiturgicalDay",
+           "calendar_file", "day_of", "days_of", "feasts_of", "report_text"]
 
 _ROWS: Tuple[Tuple[str, str], ...] = _orvantide.feast_names()
 FEAST_NAMES: Tuple[str, ...] = tuple(name for name, _ in _ROWS)
@@ -77,6 +77,7 @@ Weekday = Literal["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Frida
 Rank = Literal["solemnity", "feast", "memorial", "optional_memorial", "commemoration", "sunday",
                "weekday", "triduum"]
 Letter = Literal["A", "B", "C"]
+Keeping = Literal["here", "elsewhere", "offered", "not_kept"]
 
 
 @dataclasses.dataclass(frozen=True)
@@ -94,6 +95,16 @@ class Celebration:
 
 
 @dataclasses.dataclass(frozen=True)
+class FeastKept:
+    """Where a report feast's celebration is kept: keeping ("here";
+    "elsewhere", on the date `on`, "YYYY-MM-DD"; "offered", as an optional
+    memorial; "not_kept", impeded that year) and on (None but elsewhere)."""
+
+    keeping: Keeping
+    on: Optional[str]
+
+
+@dataclasses.dataclass(frozen=True)
 class LiturgicalDay:
     """A day's place in the liturgical year, as orvantide-day --json gives
     it: date ("2027-03-07"), weekday ("Sunday" .. "Saturday"), season
@@ -104,8 +115,10 @@ class LiturgicalDay:
     None on Holy Saturday), sunday_cycle (A, B, C from 1968 on),
     weekday_cycle (I, II in Ordinary Time from 1968 on), feasts (the
     report's on that date), celebration (the one kept, from 1970; else None),
-    optional (those offered beside it) and obligation (whether it is a holy
-    day of obligation in the United States; None before 1970)."""
+    optional (those offered beside it), obligation (whether it is a holy
+    day of obligation in the United States; None before 1970) and
+    feasts_kept (for each feast, where its celebration is kept; None before
+    1970)."""
 
     date: str
     weekday: Weekday
@@ -119,6 +132,7 @@ class LiturgicalDay:
     celebration: Optional[Celebration]
     optional: Tuple[Celebration, ...]
     obligation: Optional[bool]
+    feasts_kept: Optional[Tuple[FeastKept, ...]]
 
 
 def _integer(value: object, what: str) -> int:
@@ -198,9 +212,12 @@ def _days(year: int, month: int, day: int, ascension: object) -> Tuple[Liturgica
     return tuple(
         LiturgicalDay(date, weekday, season, week, sunday, color, sunday_cycle, weekday_cycle,
                       feasts, None if kept is None else _celebration(kept),
-                      tuple([_celebration(each) for each in offered]), obligation)
+                      tuple([_celebration(each) for each in offered]), obligation,
+                      None if feasts_kept is None
+                      else tuple([FeastKept(*each) for each in feasts_kept]))
         for (date, weekday, season, week, sunday, color, sunday_cycle, weekday_cycle, feasts, kept,
-             offered, obligation) in _orvantide.days(year, month, day, _on_sunday(ascension)))
+             offered, obligation, feasts_kept)
+        in _orvantide.days(year, month, day, _on_sunday(ascension)))
 
 
 def day_of(year: int, month: int, day: int, *,

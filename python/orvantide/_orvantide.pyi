@@ -1,7 +1,7 @@
 # The extension module behind the orvantide package.
 from typing import List, Literal, Optional, Tuple
 
-from . import Color, Letter, Rank, Season, Weekday
+from . import Color, Keeping, Letter, Rank, Season, Weekday
 
 FIRST_YEAR: int
 LAST_YEAR: int
@@ -18,7 +18,8 @@ _Celebration = Tuple[str, str, Rank, Optional[Color]]
 def days(year: int, month: int, day: int, ascension_sunday: bool, /) -> List[Tuple[
     str, Weekday, Season, Optional[int], Optional[str], Optional[Color], Optional[Letter],
     Optional[Literal["I", "II"]], Tuple[str, ...], Optional[_Celebration],
-    Tuple[_Celebration, ...], Optional[bool]]]: ...
+    Tuple[_Celebration, ...], Optional[bool],
+    Optional[Tuple[Tuple[Keeping, Optional[str]], ...]]]]: ...
 def calendar(spans: Tuple[Tuple[int, int], ...], next: int, now: int, ascension_sunday: bool,
              sundays: bool, celebrations: int, /) -> Tuple[str, int, int, Optional[str]]: ...
 def nothing(year: int, /) -> None: ...

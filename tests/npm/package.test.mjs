@@ -120,8 +120,9 @@ test("calendarFile takes the command's arguments and options", () => {
 function dayCommand(args) {
     const output = execFileSync(join(build, "orvantide-day"), ["--json", ...args], big);
     return output.trimEnd().split("\n").map((line) => {
-        const { sunday_cycle: sundayCycle, weekday_cycle: weekdayCycle, ...rest } = JSON.parse(line);
-        return { ...rest, sundayCycle, weekdayCycle };
+        const { sunday_cycle: sundayCycle, weekday_cycle: weekdayCycle, feasts_kept: feastsKept,
+                ...rest } = JSON.parse(line);
+        return { ...rest, sundayCycle, weekdayCycle, feastsKept };
     });
 }
 
@@ -137,7 +138,7 @@ test("daysOf and dayOf are orvantide-day's days, for a table of years", () => {
     assert.equal(daysOf(1582).length, 355);
     assert.equal(Object.keys(dayOf(2027, 1, 1)).join(),
                  "date,weekday,season,week,sunday,color,sundayCycle,weekdayCycle,feasts," +
-                 "celebration,optional,obligation");
+                 "celebration,optional,obligation,feastsKept");
 });
 
 test("a day keeps its celebration, offers the optional ones and tells the obligation", () => {

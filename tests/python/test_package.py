@@ -121,14 +121,16 @@ def test_calendar_file_stamped_with_the_clock_without_a_timestamp():
     assert int(stamp.group(1)) >= 2026
 
 
-@pytest.mark.parametrize("year", [1, 1582, 1700, 1752, 1753, 1968, 2027, 99999])
+@pytest.mark.parametrize("year", [1, 1582, 1700, 1752, 1753, 1968, 2008, 2027, 99999])
 def test_days_of_and_day_of_are_orvantide_days(year):
     for options, ascension in (([], "thursday"), (["--ascension=sunday"], "sunday")):
         lines = command("orvantide-day", ["--json", *options, f"{year:04d}"]).stdout.decode()
         expected = [json.loads(line) for line in lines.splitlines()]
         got = [dict(vars(day), feasts=list(day.feasts),
                     celebration=day.celebration and vars(day.celebration),
-                    optional=[vars(offered) for offered in day.optional])
+                    optional=[vars(offered) for offered in day.optional],
+                    feasts_kept=None if day.feasts_kept is None
+                    else [vars(kept) for kept in day.feasts_kept])
                for day in orvantide.days_of(year, ascension=ascension)]
         assert got == expected, year
     assert orvantide.day_of(2027, 3, 7).color == "rose"

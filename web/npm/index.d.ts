@@ -82,6 +82,20 @@ export interface LiturgicalDay {
     optional: Celebration[];
     /** Whether it is a holy day of obligation in the United States; null before 1970. */
     obligation: boolean | null;
+    /**
+     * For each of `feasts`, where the calendar keeps its celebration, from 1970
+     * (null before): "here"; "elsewhere", on the date `on` (St. Joseph on
+     * 2008-03-15, where the report prints 19 March); "offered", as an optional
+     * memorial; or "not_kept", impeded that year.
+     */
+    feastsKept: FeastKept[] | null;
+}
+
+/** Where a report feast's celebration is kept. */
+export interface FeastKept {
+    keeping: "here" | "elsewhere" | "offered" | "not_kept";
+    /** The date kept on, "YYYY-MM-DD", when elsewhere; else null. */
+    on: string | null;
 }
 
 /** What dayOf and daysOf take besides the date. */

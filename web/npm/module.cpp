@@ -222,6 +222,7 @@ struct field {
 };
 constexpr int MOST_OFFERED = MOST_OPTIONAL_CELEBRATIONS;
 constexpr int CELEBRATION_NUMBERS = 6; // key and title (two each), rank, colour
+constexpr int FEAST_KEPT_NUMBERS = 3;  // feast_keeping, and the date kept (a text)
 enum : int {
     DATE = 0,         // text
     WEEKDAY = 2,      // 0 = Sunday
@@ -237,9 +238,10 @@ enum : int {
     CELEBRATION = FEASTS + 2 * MOST_FEASTS_A_DAY,
     OFFERED_COUNT = CELEBRATION + CELEBRATION_NUMBERS,
     OFFERED = OFFERED_COUNT + 1,
-    DAY_NUMBERS = OFFERED + CELEBRATION_NUMBERS * MOST_OFFERED,
+    FEASTS_KEPT = OFFERED + CELEBRATION_NUMBERS * MOST_OFFERED, // MOST_FEASTS_A_DAY of them
+    DAY_NUMBERS = FEASTS_KEPT + FEAST_KEPT_NUMBERS * MOST_FEASTS_A_DAY,
 };
-constexpr std::array<field, 19> DAY_LAYOUT{{
+constexpr std::array<field, 22> DAY_LAYOUT{{
     {"date", DATE},
     {"weekday", WEEKDAY},
     {"season", SEASON},
@@ -254,12 +256,16 @@ constexpr std::array<field, 19> DAY_LAYOUT{{
     {"celebration", CELEBRATION},
     {"offeredCount", OFFERED_COUNT},
     {"offered", OFFERED},
+    {"feastsKept", FEASTS_KEPT},
+    {"feastKeptSize", FEAST_KEPT_NUMBERS},
     // Within a celebration's numbers.
     {"celebrationSize", CELEBRATION_NUMBERS},
     {"key", 0},
     {"title", 2},
     {"rank", 4},
     {"celebrationColor", 5},
+    // Within a feast kept's: its keeping, then its date.
+    {"keptOn", 1},
 }};
 
 std::array<int, 367 * DAY_NUMBERS> numbers;
@@ -316,6 +322,17 @@ void put_day(texts& into, int* place, const liturgical_day& day) noexcept {
     for (int i = 0; i < day.optional_count; ++i) {
         put_celebration(into, place + OFFERED + CELEBRATION_NUMBERS * i,
                         day.optional[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < day.feast_count; ++i) {
+        const feast_kept& kept = day.feasts_kept[static_cast<std::size_t>(i)];
+        int* const at = place + FEASTS_KEPT + FEAST_KEPT_NUMBERS * i;
+        at[0] = static_cast<int>(kept.keeping);
+        if (kept.keeping == feast_keeping::elsewhere) {
+            put_text(into, at + 1,
+                     text_of_date({day.date.year, kept.on.month, kept.on.day}).view());
+        } else {
+            at[1] = at[2] = -1;
+        }
     }
 }
 
@@ -398,9 +415,9 @@ write_day_text(int year, int month, int day, int ascension_sunday) {
 // The names the module's numbers stand for: table 0, the seasons as a
 // person reads them; 1, as the JSON has them; 2, the colours; 3, the ranks;
 // 4, the weekdays; 5, the weekday cycles; 6, the problems a calendar file's
-// request can have; 7, the words of --celebrations, by level; by their
-// number, name_count(table) of them.
-constexpr std::array<std::span<const std::string_view>, 8> NAME_TABLES{
+// request can have; 7, the words of --celebrations, by level; 8, where a
+// feast's celebration is kept; by their number, name_count(table) of them.
+constexpr std::array<std::span<const std::string_view>, 9> NAME_TABLES{
     SEASON_NAMES,
     SEASON_KEYS,
     COLOR_KEYS,
@@ -408,7 +425,8 @@ constexpr std::array<std::span<const std::string_view>, 8> NAME_TABLES{
     WEEKDAY_NAMES,
     WEEKDAY_CYCLE_NAMES,
     calendar_file::REQUEST_PROBLEM_NAMES,
-    calendar_file::CELEBRATIONS_WORDS};
+    calendar_file::CELEBRATIONS_WORDS,
+    FEAST_KEEPING_KEYS};
 extern "C" __attribute__((export_name("name_count"))) int name_count(int table) {
     return static_cast<int>(NAME_TABLES[static_cast<std::size_t>(table)].size());
 }

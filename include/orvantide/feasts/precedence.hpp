@@ -70,6 +70,11 @@ enum class feast_keeping {
     not_kept,     // impeded that year
 };
 
+// Their names, as the JSON has them (empty for not computed).
+inline constexpr std::array<std::string_view, 5> FEAST_KEEPING_KEYS{"", "here", "elsewhere",
+                                                                    "offered", "not_kept"};
+static_assert(FEAST_KEEPING_KEYS.size() == static_cast<std::size_t>(feast_keeping::not_kept) + 1);
+
 struct feast_kept {
     feast_keeping keeping;
     month_day on; // the day it is kept on, when elsewhere
