@@ -476,7 +476,7 @@ void put_kept_year_events(io::text_output& out, const calendar_year& calendar,
                 return true;
             }
         }
-        const bool sunday = templates.sundays && today.weekday == 0;
+        const bool sunday = templates.sundays && today.weekday == day_of_week::sunday;
         if (sunday && kept.rank == celebration_rank::sunday) {
             put_sunday_event(out, today, templates);
             return true;

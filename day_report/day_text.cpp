@@ -31,7 +31,8 @@ char* put_week(char* at, const liturgical_day& day) noexcept {
     // Week 0 of Lent runs from Ash Wednesday, its one Wednesday, to the
     // Saturday after.
     if (day.sunday.empty() && day.week == 0) {
-        return put(at, day.weekday == 3 ? ", Ash Wednesday" : ", after Ash Wednesday");
+        return put(at, day.weekday == day_of_week::wednesday ? ", Ash Wednesday"
+                                                             : ", after Ash Wednesday");
     }
     if (day.week == NO_WEEK) {
         return at;

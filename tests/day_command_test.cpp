@@ -50,8 +50,8 @@ std::string json_line(const liturgical_day& day) {
                                           "lent",   "triduum",   "easter"};
     static const char* const colors[] = {"", "violet", "white", "green", "red", "rose"};
     std::string line = "{\"date\":\"" + date_text(day.date.year, day.date.month, day.date.day) +
-                       "\",\"weekday\":\"" + weekdays[day.weekday] + "\",\"season\":\"" +
-                       seasons[static_cast<int>(day.season)] +
+                       "\",\"weekday\":\"" + weekdays[static_cast<int>(day.weekday)] +
+                       "\",\"season\":\"" + seasons[static_cast<int>(day.season)] +
                        "\",\"week\":" + (day.week == NO_WEEK ? "null" : std::to_string(day.week)) +
                        ",\"sunday\":" + json_string(day.sunday) +
                        ",\"color\":" + json_string(colors[static_cast<int>(day.color)]) +

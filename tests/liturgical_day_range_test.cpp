@@ -84,8 +84,9 @@ void expect_year_as_reference(int year) {
             }
             const bool same =
                 got.date == year_month_day{year, expected.month, expected.day} &&
-                got.weekday == expected.weekday && season_name(got.season) == expected.season &&
-                got.week == expected.week && got.sunday == expected.sunday &&
+                static_cast<int>(got.weekday) == expected.weekday &&
+                season_name(got.season) == expected.season && got.week == expected.week &&
+                got.sunday == expected.sunday &&
                 (year >= FIRST_CELEBRATION_YEAR || color_name(got.color) == expected.color) &&
                 got.sunday_cycle == expected.sunday_cycle &&
                 got.weekday_cycle == expected.weekday_cycle && feasts == expected.feasts;

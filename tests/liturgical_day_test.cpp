@@ -140,8 +140,8 @@ TEST(LiturgicalDay, AWeekAcrossTheReformHasSevenDays) {
     // Thursday 4 and Friday 15 October 1582 are one day apart, in one week.
     const liturgical_day thursday = day_of(1582, 10, 4);
     const liturgical_day friday = day_of(1582, 10, 15);
-    EXPECT_EQ(thursday.weekday, 4);
-    EXPECT_EQ(friday.weekday, 5);
+    EXPECT_EQ(thursday.weekday, day_of_week::thursday);
+    EXPECT_EQ(friday.weekday, day_of_week::friday);
     EXPECT_EQ(thursday.week, friday.week);
     EXPECT_EQ(day_of(1582, 10, 17).week, friday.week + 1);
     EXPECT_EQ(day_of(1582, 11, 21).week, LAST_ORDINARY_WEEK); // Christ the King's week
@@ -169,7 +169,7 @@ TEST(CheckedYear, OutOfRangeGivesNoValue) {
         EXPECT_FALSE(try_day_of(year, month, day).has_value());
     }
     EXPECT_EQ(try_feasts_of(99999)->year, 99999);
-    EXPECT_EQ(try_day_of(1582, 10, 15)->weekday, 5);
+    EXPECT_EQ(try_day_of(1582, 10, 15)->weekday, day_of_week::friday);
 }
 
 TEST(CheckedYearDeathTest, OutOfRangeStopsTheProgram) {

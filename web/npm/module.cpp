@@ -297,7 +297,7 @@ void put_celebration(texts& into, int* place, const celebration& celebrated) noe
 
 void put_day(texts& into, int* place, const liturgical_day& day) noexcept {
     put_text(into, place + DATE, text_of_date(day.date).view());
-    place[WEEKDAY] = day.weekday;
+    place[WEEKDAY] = static_cast<int>(day.weekday);
     place[SEASON] = static_cast<int>(day.season);
     place[WEEK] = day.week;
     if (day.sunday.empty()) {

@@ -93,6 +93,10 @@ inline constexpr std::array<packed_month_day, 367> DATES_OF_ORDINALS_LEAP =
 
 } // namespace detail
 
+// A day of the week as a type of its own, numbered as weekday_of numbers
+// them: a day's weekday is told by name, and no sum of two is a weekday.
+enum class day_of_week : int { sunday, monday, tuesday, wednesday, thursday, friday, saturday };
+
 // The last year of the Julian civil reckoning: the next day after 4 October
 // 1582 was 15 October.
 inline constexpr int LAST_JULIAN_CIVIL_YEAR = 1582;

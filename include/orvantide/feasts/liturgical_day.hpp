@@ -53,7 +53,7 @@ static_assert(text_of_date({5, 3, 7}).view() == "0005-03-07" &&
 // One day of the liturgical year.
 struct liturgical_day {
     year_month_day date;
-    int weekday; // 0 = Sunday .. 6 = Saturday
+    day_of_week weekday;
     liturgical_season season;
     int week;                // of the season: 0..34, or NO_WEEK
     std::string_view sunday; // the Sunday's name; empty on other days
@@ -187,11 +187,11 @@ calendar_year_of(const feast_year& computed, ascension_day ascension = ascension
     const int today = detail::day_number_on(calendar.in, ordinal);
     liturgical_day result{};
     result.date = {year, month, day};
-    result.weekday = detail::weekday_on(calendar.in, ordinal);
+    const int weekday = detail::weekday_on(calendar.in, ordinal);
+    result.weekday = static_cast<day_of_week>(weekday);
     result.season = detail::season_on(at, today);
     result.named_weeks = at.proper_sundays;
-    result.week =
-        at.proper_sundays ? detail::week_on(at, result.season, today, result.weekday) : NO_WEEK;
+    result.week = at.proper_sundays ? detail::week_on(at, result.season, today, weekday) : NO_WEEK;
 
     // The report's rows on this day; with the Ascension on Sunday, its row
     // leaves the Thursday for the Sunday after, under the Sunday's name.
@@ -209,7 +209,7 @@ calendar_year_of(const feast_year& computed, ascension_day ascension = ascension
         result.feasts[detail::slot(result.feast_count++)] = feast_name(row, ascension);
     }
 
-    const bool proper_sunday = result.weekday == detail::SUNDAY && at.proper_sundays;
+    const bool proper_sunday = result.weekday == day_of_week::sunday && at.proper_sundays;
     if (proper_sunday) {
         result.sunday =
             detail::sunday_name(computed, at, result.season, result.week, today, ascension);
