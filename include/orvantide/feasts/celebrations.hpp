@@ -139,6 +139,9 @@ struct calendar_layer {
     const calendar_layer* parent;                // the calendar it adds to, or none
     std::span<const celebration_record> records; // in calendar order
     bool proper; // its celebrations rank as proper ones (the Table's I.4, II.8, III.11)
+    int depth;   // how many calendars it is over: 0 for none, else its parent's and one
+                 // (walked by depth, since a constant expression under the sanitizers
+                 // may not compare a calendar's address with none)
 };
 
 namespace detail::calendar_words {
@@ -469,12 +472,12 @@ inline constexpr celebration_record UNITED_STATES[] = {
 // The General Roman Calendar as it now stands, with the later additions and
 // changes from the years their decrees took effect.
 inline constexpr calendar_layer GENERAL_ROMAN_CALENDAR{
-    "general_roman_calendar", nullptr, detail::calendar_words::GENERAL_ROMAN_CALENDAR, false};
+    "general_roman_calendar", nullptr, detail::calendar_words::GENERAL_ROMAN_CALENDAR, false, 0};
 
 // The calendar of the dioceses of the United States, over the General
 // Calendar.
 inline constexpr calendar_layer UNITED_STATES{"united_states", &GENERAL_ROMAN_CALENDAR,
-                                              detail::calendar_words::UNITED_STATES, true};
+                                              detail::calendar_words::UNITED_STATES, true, 1};
 
 // The optional memorial of Saturdays in Ordinary Time without an obligatory
 // memorial.

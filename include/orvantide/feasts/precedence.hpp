@@ -174,9 +174,18 @@ constexpr bool time_keys_are_their_own(const calendar_layer& calendar) noexcept 
             }
         }
     }
-    return calendar.parent == nullptr || time_keys_are_their_own(*calendar.parent);
+    return calendar.depth == 0 || time_keys_are_their_own(*calendar.parent);
 }
 static_assert(time_keys_are_their_own(UNITED_STATES));
+
+// Each calendar one deeper than its parent, and at most as deep as a year's
+// walk goes.
+constexpr bool depths_agree(const calendar_layer& calendar) noexcept {
+    return calendar.depth == 0 ||
+           (calendar.depth < 8 && calendar.parent->depth == calendar.depth - 1 &&
+            depths_agree(*calendar.parent));
+}
+static_assert(depths_agree(UNITED_STATES));
 
 // Every span's words known, its pieces within room.
 constexpr bool time_patterns_are_well_formed() noexcept {
@@ -206,7 +215,7 @@ inline constexpr std::size_t MOST_MOVED = 16;
 
 constexpr std::size_t records_under(const calendar_layer& calendar) noexcept {
     return calendar.records.size() +
-           (calendar.parent == nullptr ? 0 : records_under(*calendar.parent));
+           (calendar.depth == 0 ? 0 : records_under(*calendar.parent));
 }
 static_assert(records_under(UNITED_STATES) <= MOST_PLACED);
 
@@ -645,7 +654,7 @@ constexpr bool in_force(const celebration_record& record, const calendar_layer& 
     if (&calendar == &leaf || !below_keys.may_have(record.key)) {
         return true;
     }
-    for (const calendar_layer* below = &leaf; below != &calendar && below != nullptr;
+    for (const calendar_layer* below = &leaf; below->depth > calendar.depth;
          below = below->parent) {
         for (const celebration_record& other : below->records) {
             if (other.key.size() == record.key.size() && other.key == record.key &&
@@ -666,8 +675,7 @@ constexpr void place_records(celebration_year& in, const calendar_layer& calenda
     std::array<const calendar_layer*, 8> chain{};
     std::array<key_bits, 8> below_keys{}; // of the calendars below each
     std::size_t depth = 0;
-    for (const calendar_layer* layer = &calendar; layer != nullptr && depth < chain.size();
-         layer = layer->parent) {
+    for (const calendar_layer* layer = &calendar; depth < chain.size(); layer = layer->parent) {
         if (depth > 0) {
             below_keys[depth] = below_keys[depth - 1];
             for (const celebration_record& record : chain[depth - 1]->records) {
@@ -675,6 +683,9 @@ constexpr void place_records(celebration_year& in, const calendar_layer& calenda
             }
         }
         chain[depth++] = layer;
+        if (layer->depth == 0) {
+            break;
+        }
     }
     // Each record's own day, then a counting sort by day that keeps the order.
     std::array<placed_record, MOST_PLACED> found{};
