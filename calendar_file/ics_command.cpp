@@ -18,7 +18,7 @@ constexpr std::string_view PROGRAM = "orvantide-ics";
 
 // The help, around the range of years, which comes from the constants.
 constexpr std::string_view HELP_BEFORE_RANGE =
-    "Usage: orvantide-ics [OPTION]... YEAR|FIRST-LAST...\n"
+    "Usage: orvantide-ics [OPTION]... [YEAR|FIRST-LAST]...\n"
     "Writes the movable feasts of the years given, as kept in the United States,\n"
     "to standard output as an iCalendar file: one all-day event for each feast.\n"
     "\n"
