@@ -214,8 +214,7 @@ inline constexpr std::size_t MOST_PLACED = 320;
 inline constexpr std::size_t MOST_MOVED = 16;
 
 constexpr std::size_t records_under(const calendar_layer& calendar) noexcept {
-    return calendar.records.size() +
-           (calendar.depth == 0 ? 0 : records_under(*calendar.parent));
+    return calendar.records.size() + (calendar.depth == 0 ? 0 : records_under(*calendar.parent));
 }
 static_assert(records_under(UNITED_STATES) <= MOST_PLACED);
 
@@ -324,10 +323,14 @@ constexpr celebration_year unplaced_year_of(const feast_year& computed, ascensio
     return in;
 }
 
-// Where a day of the Proper of Time is named: by its record, or by a span.
+// Where a day of the Proper of Time is named: by its record, or by a span,
+// each by its place in PROPER_OF_TIME_DAYS or TIME_SPANS (-1 for none: a
+// constant expression under the sanitizers may not compare an address of
+// their tables with none).
+inline constexpr int NONE = -1;
 struct time_place {
-    const celebration_record* named; // or none
-    const time_span* span;           // where `named` is none
+    int named; // or NONE
+    int span;  // where `named` is NONE
     day_level level;
     bool of_the_lord;
     liturgical_color color;
@@ -339,14 +342,15 @@ constexpr time_place time_place_on(const celebration_year& in, int today) noexce
     for (std::size_t i = 0; i < TIME_DAY_COUNT; ++i) {
         if (in.time_days[i] == today) {
             const celebration_record& named = PROPER_OF_TIME_DAYS[i];
-            return {&named, nullptr, named.level, named.of_the_lord, named.color};
+            return {static_cast<int>(i), NONE, named.level, named.of_the_lord, named.color};
         }
     }
     const int day_number = day_number_on(in, today);
     const liturgical_season season = season_on(in.bounds, day_number);
     const int weekday = weekday_on(in, today);
     const int week = week_on(in.bounds, season, day_number, weekday);
-    for (const time_span& span : TIME_SPANS) {
+    for (std::size_t at = 0; at < TIME_SPANS.size(); ++at) {
+        const time_span& span = TIME_SPANS[at];
         if (span.season != season || (span.week >= 0 && span.week != week) ||
             (span.days == span_days::sundays && weekday != SUNDAY) ||
             (span.days == span_days::weekdays && weekday == SUNDAY)) {
@@ -361,13 +365,13 @@ constexpr time_place time_place_on(const celebration_year& in, int today) noexce
             (span.when == span_when::before_epiphany && today < in.epiphany);
         if (holds) {
             const bool rose = span.rose_week != 0 && week == span.rose_week;
-            return {nullptr, &span, span.level,
+            return {NONE, static_cast<int>(at), span.level,
                     span.rank == celebration_rank::solemnity ||
                         span.rank == celebration_rank::feast,
                     rose ? liturgical_color::rose : SEASON_COLORS[slot(static_cast<int>(season))]};
         }
     }
-    return {nullptr, nullptr, day_level::weekday, false, liturgical_color::none};
+    return {NONE, NONE, day_level::weekday, false, liturgical_color::none};
 }
 
 // Words the Proper of Time's titles are put together from.
@@ -508,14 +512,16 @@ constexpr void put_celebration(celebration& into, const celebration_record& reco
 // `place`, into `into`.
 constexpr void put_time_celebration(celebration& into, const celebration_year& in,
                                     const time_place& place, int today) noexcept {
-    if (place.named != nullptr) {
-        put_celebration(into, *place.named, place.named->rank);
+    if (place.named != NONE) {
+        const celebration_record& named = PROPER_OF_TIME_DAYS[slot(place.named)];
+        put_celebration(into, named, named.rank);
         return;
     }
     const time_context context = time_context_on(in, today);
-    into.key = text_of_pattern(context, place.span->key);
-    into.title = text_of_pattern(context, place.span->title);
-    into.rank = place.span->rank;
+    const time_span& span = TIME_SPANS[slot(place.span)];
+    into.key = text_of_pattern(context, span.key);
+    into.title = text_of_pattern(context, span.title);
+    into.rank = span.rank;
     into.color = place.color;
 }
 
@@ -651,7 +657,7 @@ constexpr bool in_force(const celebration_record& record, const calendar_layer& 
     if (year < record.first_year || year > record.last_year) {
         return false;
     }
-    if (&calendar == &leaf || !below_keys.may_have(record.key)) {
+    if (calendar.depth == leaf.depth || !below_keys.may_have(record.key)) {
         return true;
     }
     for (const calendar_layer* below = &leaf; below->depth > calendar.depth;
@@ -776,18 +782,20 @@ constexpr void celebrations_on(const celebration_year& in, int today,
     // A solemnity or feast that outranks the day is kept, and nothing else.
     day_level kept_level = time.level;
     bool kept_of_the_lord = time.of_the_lord;
-    const celebration_record* kept = nullptr;
+    // By their places in `found`, NONE for none.
+    int kept = NONE;
     for (std::size_t i = 0; i < found_count; ++i) {
         const placed_record& placed = *found[i];
         if (placed.level <= day_level::proper_feast &&
             outranks(placed.level, placed.record->of_the_lord, kept_level, kept_of_the_lord)) {
-            kept = placed.record;
+            kept = static_cast<int>(i);
             kept_level = placed.level;
             kept_of_the_lord = placed.record->of_the_lord;
         }
     }
-    if (kept != nullptr) {
-        put_celebration(result.kept, *kept, kept->rank);
+    if (kept != NONE) {
+        const celebration_record& record = *found[slot(kept)]->record;
+        put_celebration(result.kept, record, record.rank);
         return;
     }
     if (time.level <= day_level::proper_feast) {
@@ -809,33 +817,34 @@ constexpr void celebrations_on(const celebration_year& in, int today,
     // One obligatory memorial is kept; Mary, Mother of the Church prevails
     // over another; two others are both optional that year.
     int memorials = 0;
-    const celebration_record* memorial = nullptr;
+    int memorial = NONE;
     for (std::size_t i = 0; i < found_count; ++i) {
         const celebration_record& record = *found[i]->record;
         if (record.rank == celebration_rank::memorial) {
             ++memorials;
-            if (memorial == nullptr || record.key == MOTHER_OF_THE_CHURCH_KEY) {
-                memorial = &record;
+            if (memorial == NONE || record.key == MOTHER_OF_THE_CHURCH_KEY) {
+                memorial = static_cast<int>(i);
             }
         }
     }
-    if (memorials == 1 || (memorials > 1 && memorial->key == MOTHER_OF_THE_CHURCH_KEY)) {
-        put_celebration(result.kept, *memorial, celebration_rank::memorial);
+    if (memorials == 1 ||
+        (memorials > 1 && found[slot(memorial)]->record->key == MOTHER_OF_THE_CHURCH_KEY)) {
+        put_celebration(result.kept, *found[slot(memorial)]->record, celebration_rank::memorial);
         return;
     }
     // A particular day (of prayer) takes the weekday's place; the others are
     // offered.
-    const celebration_record* particular = nullptr;
+    int particular = NONE;
     for (std::size_t i = 0; i < found_count; ++i) {
         const celebration_record& record = *found[i]->record;
         if (record.rank == celebration_rank::weekday) {
-            particular = &record;
+            particular = static_cast<int>(i);
         } else {
             offer(result, record, celebration_rank::optional_memorial);
         }
     }
-    if (particular != nullptr) {
-        put_celebration(result.kept, *particular, celebration_rank::weekday);
+    if (particular != NONE) {
+        put_celebration(result.kept, *found[slot(particular)]->record, celebration_rank::weekday);
     } else {
         put_time_celebration(result.kept, in, time, today);
     }
