@@ -14,6 +14,7 @@ installed, from the project's folder:
 """
 import datetime
 import pathlib
+import operator
 import subprocess
 import sys
 import time
@@ -74,10 +75,12 @@ def main():
         days = best_of_century(lambda: all(orvantide.days_of(year) for year in CENTURY))
         print(f"{days * 1e6:.0f} {native * 1e6:.0f}")
         return
-    empty = best(_orvantide.nothing)
+    # A call into a C function that does nothing with its year: the cost
+    # of a call alone.
+    empty = best(operator.index)
     raw = best(_orvantide.feasts)
     full = best(orvantide.feasts_of)
-    print(f"empty call into the extension: {empty * 1e9:7.0f} ns a year")
+    print(f"empty call into C:             {empty * 1e9:7.0f} ns a year")
     print(f"_orvantide.feasts (bytes):     {raw * 1e9:7.0f} ns a year, "
           f"{raw / empty:.1f} x the empty call")
     print(f"orvantide.feasts_of:           {full * 1e9:7.0f} ns a year, "

@@ -136,10 +136,16 @@ constexpr int digits_of(std::string_view text, std::size_t size) noexcept {
     return value;
 }
 
-// A year in the digits put_date writes: four, or five past 9999.
+// A year in its digits, leading zeros allowed as every face allows them
+// ("02025"), or -1 when it is not a feast year.
 constexpr int year_of(std::string_view text) noexcept {
-    const int year = text.size() == 5 ? digits_of(text, 5) : digits_of(text, 4);
-    return (text.size() == 5 && year <= 9999) || !is_feast_year(year) ? -1 : year;
+    std::size_t zeros = 0;
+    while (zeros + 1 < text.size() && text[zeros] == '0') {
+        ++zeros;
+    }
+    const std::string_view digits{text.data() + zeros, text.size() - zeros};
+    const int year = digits.size() <= 5 ? digits_of(digits, digits.size()) : -1;
+    return is_feast_year(year) ? year : -1;
 }
 
 } // namespace
@@ -158,9 +164,10 @@ date_read read_date(std::string_view text) noexcept {
     const int year = year_of({text.data(), dash});
     const int month = rest.size() == 6 && rest[3] == '-' ? digits_of({rest.data() + 1, 2}, 2) : -1;
     const int day = month < 0 ? -1 : digits_of({rest.data() + 4, 2}, 2);
-    if (year < 0 || month < 1 || month > 12 || day < 0) {
+    if (year < 0 || month < 0 || day < 0) {
         return NOT_A_DATE;
     }
+    // Of the form, but no day of the calendar: month 13 as day 32.
     return {is_feast_date(year, month, day) ? date_reading::date : date_reading::not_a_day,
             {year, month, day}};
 }
@@ -206,8 +213,14 @@ void put_day_text(io::text_output& out, const liturgical_day& day) noexcept {
              day.color == liturgical_color::none ? "none, no Mass by day" : color_key(day.color));
     at = put(at, "\n");
     if (celebrated) {
+        // The Sunday's obligation said as the Sunday's where another
+        // celebration takes the Sunday's place, so that All Souls on a
+        // Sunday is not taken for a holy day.
         if (day.obligation == day_obligation::yes) {
-            at = put(at, "Holy day of obligation\n");
+            at = put(at, day.obligation_of_the_sunday &&
+                                 day.celebration.rank != celebration_rank::sunday
+                             ? "Holy day of obligation (Sunday)\n"
+                             : "Holy day of obligation\n");
         }
         for (int i = 0; i < day.optional_count; ++i) {
             const celebration& offered = day.optional[static_cast<std::size_t>(i)];

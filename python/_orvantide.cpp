@@ -323,15 +323,6 @@ PyObject* calendar(PyObject*, PyObject* args) {
     return Py_BuildValue("(s#LnN)", "", Py_ssize_t{0}, 0LL, Py_ssize_t{-1}, file);
 }
 
-// Nothing at all, for the cost of a call alone.
-PyObject* nothing(PyObject*, PyObject* args) {
-    int year = 0;
-    if (PyArg_ParseTuple(args, "i", &year) == 0) {
-        return nullptr;
-    }
-    Py_RETURN_NONE;
-}
-
 PyMethodDef METHODS[] = {
     {"feast_names", feast_names, METH_NOARGS,
      "The eighteen rows' names and keys, in report order."},
@@ -340,7 +331,6 @@ PyMethodDef METHODS[] = {
     {"days", days, METH_VARARGS, "Days as the values of LiturgicalDay's fields."},
     {"calendar", calendar, METH_VARARGS,
      "A calendar file by values: (problem, value, index, file)."},
-    {"nothing", nothing, METH_VARARGS, "Nothing, for the cost of a call."},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -158,10 +158,11 @@ TEST(DayCommand, TextOfDaysAsAPersonReadsThem) {
          "2025-06-01 Sunday\nThe Ascension of the Lord\nRank: solemnity\nColour: white\n"
          "Holy day of obligation\nReadings: Sunday Year C\n"
          "Feasts: Ascension (Sunday, most dioceses)\n"},
-        // A Sunday kept as a solemnity, its own Sunday's name after it.
+        // A Sunday kept as a solemnity, its own Sunday's name after it, its
+        // obligation the Sunday's.
         {{"2025-06-29"},
          "2025-06-29 Sunday\nSaints Peter and Paul, Apostles\nRank: solemnity\nColour: red\n"
-         "Holy day of obligation\nThirteenth Sunday in Ordinary Time\n"
+         "Holy day of obligation (Sunday)\nThirteenth Sunday in Ordinary Time\n"
          "Readings: Sunday Year C, weekday Year I\n"},
         // Two memorials make both optional; a privileged weekday commemorates.
         {{"2025-06-28", "2025-12-29"},
@@ -188,6 +189,10 @@ TEST(DayCommand, TextOfDaysAsAPersonReadsThem) {
          before_1970 + note +
              "1749-03-19 Wednesday\nLent\nColour: white\nFeasts: St. Joseph; Palm Sunday\n\n"
              "1749-03-20 Thursday\nLent\nColour: violet\n"},
+        // A year with zeros before it, as every face takes it.
+        {{"02027-03-07"},
+         "2027-03-07 Sunday\nFourth Sunday of Lent\nRank: Sunday\nColour: rose\n"
+         "Holy day of obligation\nReadings: Sunday Year B\n"},
         {{"--", "2024-12-25"},
          "2024-12-25 Wednesday\nThe Nativity of the Lord\nRank: solemnity\nColour: white\n"
          "Holy day of obligation\nChristmas Time\nReadings: Sunday Year C\n"},
@@ -240,13 +245,14 @@ TEST(DayCommand, BadArgumentsAreRefusedInOneLine) {
         {{"0000"}, "'0000" + not_a_date},
         {{"0000-01-01"}, "'0000-01-01" + not_a_date},
         {{"100000"}, "'100000" + not_a_date},
-        {{"09999"}, "'09999" + not_a_date},
-        {{"27"}, "'27" + not_a_date},
+        {{"0100000"}, "'0100000" + not_a_date},
         {{"abc"}, "'abc" + not_a_date},
         {{""}, "'" + not_a_date},
         {{"2027-3-07"}, "'2027-3-07" + not_a_date},
         {{"2027-03-7"}, "'2027-03-7" + not_a_date},
-        {{"2027-13-01"}, "'2027-13-01" + not_a_date},
+        // Of the form, but no month of the calendar, as day 32 is no day.
+        {{"2027-13-01"}, "'2027-13-01' is not a day of the calendar"},
+        {{"2027-00-01"}, "'2027-00-01' is not a day of the calendar"},
         {{"2027-03-07x"}, "'2027-03-07x" + not_a_date},
         {{"2027-03-ab"}, "'2027-03-ab" + not_a_date},
         {{"2027-ab-03"}, "'2027-ab-03" + not_a_date},

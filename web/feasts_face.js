@@ -66,8 +66,10 @@ function orvantideFace(wasm) {
             }
         }
         // Its own keys only, in an object that inherits nothing: what an
-        // object inherits is no option of the call.
-        return Object.assign(Object.create(null), Object.fromEntries(Object.entries(options)));
+        // object inherits is no option of the call. An option of null is its
+        // default, as a whole options object of null is, in every face.
+        return Object.assign(Object.create(null), Object.fromEntries(
+            Object.entries(options).filter(([, value]) => value !== null)));
     }
 
     // Whether the Ascension is on the Sunday, as `ascension` asks.
@@ -223,8 +225,9 @@ function orvantideFace(wasm) {
             throw new kind(`celebrations must be "solemnities", "feasts" or "memorials", not ` +
                            described(celebrations));
         }
-        // Every year is checked for its type before any is asked for.
-        const spans = years.map((year) => {
+        // Every year is checked for its type before any is asked for; a hole
+        // of a sparse array is an undefined year.
+        const spans = Array.from(years, (year) => {
             if (typeof year === "number") {
                 if (!Number.isInteger(year)) {
                     throw new TypeError(`a year must be an integer number, not ${described(year)}`);

@@ -18,25 +18,33 @@ date out of range ValueError.
 """
 from __future__ import annotations
 
-import dataclasses
-import importlib.metadata
-import operator
-import re
-import time
-from typing import Dict, Literal, Optional, Sequence, Tuple, Union, cast
+import dataclasses as _dataclasses
+import importlib.metadata as _metadata
+import operator as _operator
+import re as _re
+import time as _time
+from typing import Dict as _Dict
+from typing import Literal, Optional, Sequence, Tuple, Union
+from typing import cast as _cast
 
 from . import _orvantide
 
-__version__: str = importlib.metadata.version("orvantide")
+__version__: str = _metadata.version("orvantide")
 
-__all__ = ["Celebration", "Feast", "FeastKept", "FeastYear", "Letters", "LiturgicalDay",
-           "calendar_file", "day_of", "days_of", "feasts_of", "report_text"]
+__all__ = ["FEAST_NAMES", "Celebration", "Feast", "FeastKept", "FeastYear", "Letters",
+           "LiturgicalDay", "calendar_file", "day_of", "days_of", "feasts_of", "report_text"]
+
+
+def __dir__() -> list[str]:
+    # What the package offers, and not the names its annotations use.
+    return sorted(__all__ + ["__version__", "Color", "Keeping", "Letter", "Rank", "Season",
+                             "Weekday"])
 
 _ROWS: Tuple[Tuple[str, str], ...] = _orvantide.feast_names()
 FEAST_NAMES: Tuple[str, ...] = tuple(name for name, _ in _ROWS)
 
 
-@dataclasses.dataclass(frozen=True)
+@_dataclasses.dataclass(frozen=True)
 class Feast:
     """One row of a year's report: a feast's name, as the report prints it,
     its month (1 to 12) and day, and its stable key ("easter_sunday",
@@ -48,7 +56,7 @@ class Feast:
     key: str
 
 
-@dataclasses.dataclass(frozen=True)
+@_dataclasses.dataclass(frozen=True)
 class Letters:
     """The letters of the Sunday reading cycle: the year of readings in
     progress, begun by the previous Advent I, and the one this year's
@@ -58,7 +66,7 @@ class Letters:
     advent_begins: Letter
 
 
-@dataclasses.dataclass(frozen=True)
+@_dataclasses.dataclass(frozen=True)
 class FeastYear:
     """The feasts of one year: the eighteen in report order (not date order),
     the weekday of Christmas (0 = Sunday) and the letters, from 1968 on."""
@@ -80,7 +88,7 @@ Letter = Literal["A", "B", "C"]
 Keeping = Literal["here", "elsewhere", "offered", "not_kept"]
 
 
-@dataclasses.dataclass(frozen=True)
+@_dataclasses.dataclass(frozen=True)
 class Celebration:
     """A celebration of a day: key (stable, snake_case, such as
     "peter_and_paul_apostles"), title (as the Roman Missal used in the United
@@ -94,7 +102,7 @@ class Celebration:
     color: Optional[Color]
 
 
-@dataclasses.dataclass(frozen=True)
+@_dataclasses.dataclass(frozen=True)
 class FeastKept:
     """Where a report feast's celebration is kept: keeping ("here";
     "elsewhere", on the date `on`, "YYYY-MM-DD"; "offered", as an optional
@@ -104,7 +112,7 @@ class FeastKept:
     on: Optional[str]
 
 
-@dataclasses.dataclass(frozen=True)
+@_dataclasses.dataclass(frozen=True)
 class LiturgicalDay:
     """A day's place in the liturgical year, as orvantide-day --json gives
     it: date ("2027-03-07"), weekday ("Sunday" .. "Saturday"), season
@@ -141,7 +149,7 @@ def _integer(value: object, what: str) -> int:
     if isinstance(value, bool):
         raise TypeError(f"{what} must be an int, not bool")
     try:
-        return operator.index(value)  # type: ignore[arg-type]
+        return _operator.index(value)  # type: ignore[arg-type]
     except TypeError:
         raise TypeError(f"{what} must be an int, not {type(value).__name__}") from None
 
@@ -155,6 +163,9 @@ def _year(year: object) -> int:
 
 
 def _on_sunday(ascension: object) -> bool:
+    # None is an option's default, as in every face.
+    if ascension is None:
+        return False
     if ascension == "thursday" or ascension == "sunday":
         return ascension == "sunday"
     if isinstance(ascension, str):
@@ -168,8 +179,8 @@ def _on_sunday(ascension: object) -> bool:
 # which is most of what a call would cost. The values are frozen, so sharing
 # them changes nothing a caller can see but `is`; two threads making the
 # same one at once make two equal values.
-_FEASTS_ON: Dict[bytes, Tuple[Feast, ...]] = {}
-_LETTERS_MADE: Dict[str, Letters] = {}
+_FEASTS_ON: _Dict[bytes, Tuple[Feast, ...]] = {}
+_LETTERS_MADE: _Dict[str, Letters] = {}
 
 
 def _feasts_on(dates: bytes) -> Tuple[Feast, ...]:
@@ -179,7 +190,7 @@ def _feasts_on(dates: bytes) -> Tuple[Feast, ...]:
 
 
 def _letters(letters: str) -> Letters:
-    made = _LETTERS_MADE[letters] = Letters(cast(Letter, letters[0]), cast(Letter, letters[1]))
+    made = _LETTERS_MADE[letters] = Letters(_cast(Letter, letters[0]), _cast(Letter, letters[1]))
     return made
 
 
@@ -198,7 +209,7 @@ def report_text(year: int) -> str:
 
 # Equal celebrations are one object too, for the same reason: a year's days
 # keep a few hundred celebrations, most of them again in every year.
-_CELEBRATION_MADE: Dict[Tuple[str, str, Rank, Optional[Color]], Celebration] = {}
+_CELEBRATION_MADE: _Dict[Tuple[str, str, Rank, Optional[Color]], Celebration] = {}
 
 
 def _celebration(fields: Tuple[str, str, Rank, Optional[Color]]) -> Celebration:
@@ -221,7 +232,7 @@ def _days(year: int, month: int, day: int, ascension: object) -> Tuple[Liturgica
 
 
 def day_of(year: int, month: int, day: int, *,
-           ascension: Literal["thursday", "sunday"] = "thursday") -> LiturgicalDay:
+           ascension: Optional[Literal["thursday", "sunday"]] = "thursday") -> LiturgicalDay:
     """The place of `year`-`month`-`day` in the liturgical year: a date of
     the civil calendar (not 30 February, not 5..14 October 1582) of a year
     from 1 to 99999. With ascension="sunday" the Ascension is kept on the
@@ -236,13 +247,13 @@ def day_of(year: int, month: int, day: int, *,
 
 
 def days_of(year: int, *,
-            ascension: Literal["thursday", "sunday"] = "thursday") -> Tuple[LiturgicalDay, ...]:
+            ascension: Optional[Literal["thursday", "sunday"]] = "thursday") -> Tuple[LiturgicalDay, ...]:
     """Every day of `year` (1 to 99999), in order, as day_of gives each."""
     return _days(_year(year), 0, 0, ascension)
 
 
 # A year as a str: digits, or two runs of them joined by one hyphen.
-_YEAR_TEXT = re.compile(r"([0-9]+)(?:-([0-9]+))?")
+_YEAR_TEXT = _re.compile(r"([0-9]+)(?:-([0-9]+))?")
 
 # Beyond any year, so that the extension's 64-bit values hold every int
 # given: the check of the range is the model's.
@@ -253,9 +264,16 @@ def _near(value: int) -> int:
     return max(-_FAR, min(_FAR, value))
 
 
+def _digits(text: str) -> int:
+    # A run of digits as its value, one of more digits than any year being
+    # beyond every year (without converting all of it, which CPython limits).
+    digits = text.lstrip("0") or "0"
+    return _FAR if len(digits) > 15 else int(digits)
+
+
 def calendar_file(years: Sequence[Union[int, str]], *, next: Optional[int] = None,
-                  ascension: Literal["thursday", "sunday"] = "thursday",
-                  timestamp: Optional[int] = None, sundays: bool = False,
+                  ascension: Optional[Literal["thursday", "sunday"]] = "thursday",
+                  timestamp: Optional[int] = None, sundays: Optional[bool] = False,
                   celebrations: Optional[Literal["solemnities", "feasts", "memorials"]] = None
                   ) -> str:
     """The iCalendar file (CR LF line ends) that orvantide-ics writes for the
@@ -273,7 +291,12 @@ def calendar_file(years: Sequence[Union[int, str]], *, next: Optional[int] = Non
         raise TypeError(f"the years must be a sequence of ints and strs, not "
                         f"{type(years).__name__}")
     ahead = -1 if next is None else _integer(next, "next")
+    if next is not None and not 0 <= ahead <= _orvantide.MOST_NEXT_YEARS:
+        raise ValueError(f"next must be a number of years from 0 to "
+                         f"{_orvantide.MOST_NEXT_YEARS}, not {ahead}")
     on_sunday = _on_sunday(ascension)
+    if sundays is None:
+        sundays = False
     if type(sundays) is not bool:
         raise TypeError(f"sundays must be a bool, not {type(sundays).__name__}")
     words = _orvantide.CELEBRATIONS_WORDS
@@ -289,21 +312,24 @@ def calendar_file(years: Sequence[Union[int, str]], *, next: Optional[int] = Non
     spans = []
     shown = []
     for year in years:
-        if type(year) is int:
-            spans.append((_near(year), _near(year)))
-            shown.append(str(year))
-        elif isinstance(year, str):
+        if isinstance(year, str):
             match = _YEAR_TEXT.fullmatch(year)
             if match is None:
                 raise ValueError(f"{year[:24]!r} is not a year or a range of years, such as "
                                  '"2027" or "2025-2030"')
-            first = _near(int(match.group(1)))
-            spans.append((first, _near(int(match.group(2))) if match.group(2) else first))
+            first = _digits(match.group(1))
+            spans.append((first, _digits(match.group(2)) if match.group(2) else first))
             shown.append(repr(year[:24]))
-        else:
-            raise TypeError(f"a year must be an int or a str, not {type(year).__name__}")
+            continue
+        try:
+            # What operator.index takes (an IntEnum, numpy's integers), but a bool.
+            value = _integer(year, "a year")
+        except TypeError:
+            raise TypeError(f"a year must be an int or a str, not {type(year).__name__}") from None
+        spans.append((_near(value), _near(value)))
+        shown.append(str(value))
     if timestamp is None:
-        now = int(time.time())
+        now = int(_time.time())
     else:
         now = _integer(timestamp, "the timestamp")
         if not 0 <= now <= _orvantide.LAST_TIME_STAMP:

@@ -250,6 +250,10 @@ test("what no command's argument can hold is refused with the package's own erro
          'a string ("--help") is not a year or a range of years, such as "2027" or "2025-2030"'],
         [() => calendarFile([2027.5]), TypeError, "a year must be an integer number, not 2027.5"],
         [() => calendarFile([true]), TypeError, "a year must be a number or a string, not a boolean (true)"],
+        // A hole of a sparse array is the undefined year it reads as.
+        [() => calendarFile([, 2025]), TypeError, "a year must be a number or a string, not undefined"],
+        [() => calendarFile([2025, , ]), TypeError, "a year must be a number or a string, not undefined"],
+        [() => calendarFile(new Array(3)), TypeError, "a year must be a number or a string, not undefined"],
         [() => calendarFile([Object.create(null)]), TypeError,
          "a year must be a number or a string, not an object"],
         [() => calendarFile([longYear]), RangeError,
@@ -265,8 +269,13 @@ test("what no command's argument can hold is refused with the package's own erro
         assert.throws(call, (error) => error instanceof kind && error.message === message,
                       `${call.toString()}: ${message}`);
     }
-    // Null options are none; a year of many zeros is still the year.
+    // Null options are none, and so is a null option, as Python's None; a
+    // year of many zeros is still the year.
     assert.equal(calendarFile([2027], null).length, calendarFile([2027]).length);
+    assert.equal(calendarFile([2027], { timestamp: 0, celebrations: null, sundays: null,
+                                        ascension: null, next: null }),
+                 calendarFile([2027], { timestamp: 0 }));
+    assert.deepEqual(dayOf(2027, 3, 7, { ascension: null }), dayOf(2027, 3, 7));
     assert.equal(calendarFile(["0".repeat(60000) + "2027"], { timestamp: 0 }),
                  calendarFile([2027], { timestamp: 0 }));
 });

@@ -182,6 +182,13 @@ def test_a_day_keeps_its_celebration():
      "'2027\\x002030' is not a year or a range of years, such as \"2027\" or \"2025-2030\""),
     (lambda: orvantide.calendar_file([2027], next=101), ValueError,
      "next must be a number of years from 0 to 100, not 101"),
+    # The same edges as the command's and npm's.
+    (lambda: orvantide.calendar_file([2025], next=-1, timestamp=0), ValueError,
+     "next must be a number of years from 0 to 100, not -1"),
+    (lambda: orvantide.calendar_file([2025], next=-2**80, timestamp=0), ValueError,
+     f"next must be a number of years from 0 to 100, not {-2**80}"),
+    (lambda: orvantide.calendar_file(["2" * 5000]), ValueError,
+     f"'{'2' * 24}' is not a year from 1753 to 9999"),
     (lambda: orvantide.calendar_file([2027], next=True), TypeError, "next must be an int, not bool"),
     (lambda: orvantide.calendar_file([True]), TypeError, "a year must be an int or a str, not bool"),
     (lambda: orvantide.calendar_file("2027"), TypeError,
@@ -361,3 +368,23 @@ def test_ints_that_are_not_exactly_int_and_the_edges_of_the_stamp():
     assert "DTSTAMP:99991231T235959Z" in orvantide.calendar_file([2027], timestamp=253402300799)
     assert hash(orvantide.day_of(2025, 6, 28)) == hash(orvantide.day_of(2025, 6, 28))
     assert orvantide.__version__ == importlib.metadata.version("orvantide")
+
+
+def test_faces_take_what_the_others_take():
+    # A year that operator.index takes, a None for an option's default, and
+    # a year's zeros before it, as the command and npm take them.
+    class Year(enum.IntEnum):
+        THIS = 2025
+    plain = orvantide.calendar_file([2025], timestamp=0)
+    assert orvantide.calendar_file([Year.THIS], timestamp=0) == plain
+    assert orvantide.calendar_file(["02025"], timestamp=0, sundays=None, ascension=None,
+                                   celebrations=None, next=None) == plain
+    assert orvantide.day_of(2027, 3, 7, ascension=None) == orvantide.day_of(2027, 3, 7)
+
+
+def test_the_package_shows_only_what_it_offers():
+    shown = set(dir(orvantide))
+    assert not shown & {"Dict", "Literal", "Optional", "cast", "re", "time", "operator"}
+    assert {"FEAST_NAMES", "day_of", "calendar_file", "__version__"} <= shown
+    assert set(orvantide.__all__) <= shown and "FEAST_NAMES" in orvantide.__all__
+    assert not hasattr(orvantide._orvantide, "nothing")

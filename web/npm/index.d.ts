@@ -101,7 +101,7 @@ export interface FeastKept {
 /** What dayOf and daysOf take besides the date. */
 export interface DayOptions {
     /** The Ascension on "thursday", as the report has it (the default), or on "sunday". */
-    ascension?: "thursday" | "sunday";
+    ascension?: "thursday" | "sunday" | null;
 }
 
 /** What calendarFile takes besides the years. */
@@ -111,22 +111,22 @@ export interface CalendarOptions {
      * 9999), as SOURCE_DATE_EPOCH gives it to the command; without it, the
      * time of the call. The year of `next` is this time's, in UTC.
      */
-    timestamp?: number;
+    timestamp?: number | null;
     /** Adds this year and the `next` years after it (0 to 100), as --next does. */
-    next?: number;
+    next?: number | null;
     /**
      * The Ascension on "thursday", as the report has it (the default), or on
      * "sunday", where most dioceses keep it, as --ascension does.
      */
-    ascension?: "thursday" | "sunday";
+    ascension?: "thursday" | "sunday" | null;
     /** Adds an event for each Sunday that no feast is on, as --sundays does. */
-    sundays?: boolean;
+    sundays?: boolean | null;
     /**
      * Adds an event for each day that no feast is on whose celebration is of
      * this rank or above, from 1970, as --celebrations does: "solemnities",
      * "feasts" (and solemnities) or "memorials" (and feasts and solemnities).
      */
-    celebrations?: "solemnities" | "feasts" | "memorials";
+    celebrations?: "solemnities" | "feasts" | "memorials" | null;
 }
 
 /**

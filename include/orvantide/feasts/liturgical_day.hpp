@@ -72,6 +72,9 @@ struct liturgical_day {
     int optional_count; // how many of `optional` are the day's
     std::array<::orvantide::celebration, MOST_OPTIONAL_CELEBRATIONS> optional;
     day_obligation obligation;
+    // Whether the obligation is the Sunday's alone: a Sunday that keeps no
+    // holy day of its own (All Souls on a Sunday is no holy day).
+    bool obligation_of_the_sunday;
     // For each of `feasts`: its row, and where the row's celebration is kept.
     std::array<feast_row, MOST_FEASTS_A_DAY> feast_rows;
     std::array<feast_kept, MOST_FEASTS_A_DAY> feasts_kept;
@@ -226,6 +229,8 @@ calendar_year_of(const feast_year& computed, ascension_day ascension = ascension
         result.color = result.celebration.color;
         result.obligation = detail::is_holy_day_of_obligation(in, ordinal) ? day_obligation::yes
                                                                            : day_obligation::no;
+        result.obligation_of_the_sunday =
+            result.weekday == day_of_week::sunday && !detail::is_holy_day_by_date(in, ordinal);
         for (int i = 0; i < result.feast_count; ++i) {
             result.feasts_kept[detail::slot(i)] = detail::feast_kept_from(
                 in, celebrated, ordinal,

@@ -891,10 +891,14 @@ constexpr feast_kept feast_kept_from(const celebration_year& in, const day_celeb
 // and All Saints, but from 1993 not on a Saturday or a Monday; the
 // Immaculate Conception, and from 2024 its Monday when 8 December is a
 // Sunday; the Ascension on the day it is kept.
-constexpr bool is_holy_day_of_obligation(const celebration_year& in, int today) noexcept {
+constexpr bool is_holy_day_of_obligation(const celebration_year& in, int today) noexcept;
+
+// Whether ordinal day `today` would be of obligation on any weekday: the
+// holy days but the Sundays.
+constexpr bool is_holy_day_by_date(const celebration_year& in, int today) noexcept {
     const int year = in.computed.year;
     const int weekday = weekday_on(in, today);
-    if (weekday == SUNDAY || today == in.christmas || today == in.ascension_kept) {
+    if (today == in.christmas || today == in.ascension_kept) {
         return true;
     }
     const month_day date = month_day_of(year, today);
@@ -906,6 +910,10 @@ constexpr bool is_holy_day_of_obligation(const celebration_year& in, int today) 
         return true;
     }
     return year >= 2024 && date.month == 12 && date.day == 9 && weekday == MONDAY;
+}
+
+constexpr bool is_holy_day_of_obligation(const celebration_year& in, int today) noexcept {
+    return weekday_on(in, today) == SUNDAY || is_holy_day_by_date(in, today);
 }
 
 } // namespace detail
