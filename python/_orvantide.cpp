@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -154,11 +155,47 @@ PyObject* text_or_none(std::string_view text) {
     return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
 }
 
+// A text of the model's own tables (a name of an enum, a feast's, a Sunday's):
+// one str for each, made once and kept while the module is, since a year's
+// days name them thousands of times. Found by where the text lies, which is
+// the table's; a full cache makes a new str each time.
+PyObject* name_or_none(std::string_view name) {
+    if (name.empty()) {
+        Py_RETURN_NONE;
+    }
+    constexpr std::size_t ROOM = 256;
+    static std::array<const char*, ROOM> where{};
+    static std::array<PyObject*, ROOM> made{};
+    const auto start = reinterpret_cast<std::uintptr_t>(name.data()) / alignof(char) % ROOM;
+    for (std::size_t probe = 0; probe < ROOM; ++probe) {
+        const std::size_t at = (start + probe) % ROOM;
+        if (where[at] == name.data() && made[at] != nullptr) {
+            return Py_NewRef(made[at]);
+        }
+        if (where[at] == nullptr) {
+            PyObject* text = text_or_none(name);
+            if (text != nullptr) {
+                where[at] = name.data();
+                made[at] = Py_NewRef(text);
+            }
+            return text;
+        }
+    }
+    return text_or_none(name);
+}
+
 // (key, title, rank, color) of a celebration, its names those of the JSON.
 PyObject* celebration_value(const celebration& celebrated) {
     return Py_BuildValue(
         "(NNNN)", text_or_none(celebrated.key.view()), text_or_none(celebrated.title.view()),
-        text_or_none(rank_key(celebrated.rank)), text_or_none(color_key(celebrated.color)));
+        name_or_none(rank_key(celebrated.rank)), name_or_none(color_key(celebrated.color)));
+}
+
+// A reading cycle's letter as a text of a table, or empty for none.
+std::string_view letter_name(char letter) {
+    constexpr std::array<std::string_view, 3> LETTERS{"A", "B", "C"};
+    return letter >= 'A' && letter <= 'C' ? LETTERS[static_cast<std::size_t>(letter - 'A')]
+                                          : std::string_view{};
 }
 
 // One day as the values of LiturgicalDay's fields, in its order, named as
@@ -167,7 +204,7 @@ PyObject* day_value(const liturgical_day& day) {
     const date_text date = text_of_date(day.date);
     PyObject* feasts = PyTuple_New(day.feast_count);
     for (int i = 0; feasts != nullptr && i < day.feast_count; ++i) {
-        PyObject* name = text_or_none(day.feasts[static_cast<std::size_t>(i)]);
+        PyObject* name = name_or_none(day.feasts[static_cast<std::size_t>(i)]);
         if (name == nullptr || PyTuple_SetItem(feasts, i, name) != 0) {
             Py_CLEAR(feasts);
         }
@@ -186,7 +223,7 @@ PyObject* day_value(const liturgical_day& day) {
         const feast_kept& where = day.feasts_kept[static_cast<std::size_t>(i)];
         const date_text on = text_of_date({day.date.year, where.on.month, where.on.day});
         PyObject* value = Py_BuildValue(
-            "(NN)", text_or_none(FEAST_KEEPING_KEYS[static_cast<std::size_t>(where.keeping)]),
+            "(NN)", name_or_none(FEAST_KEEPING_KEYS[static_cast<std::size_t>(where.keeping)]),
             text_or_none(where.keeping == feast_keeping::elsewhere ? on.view()
                                                                    : std::string_view{}));
         if (value == nullptr || PyTuple_SetItem(feasts_kept, i, value) != 0) {
@@ -208,11 +245,10 @@ PyObject* day_value(const liturgical_day& day) {
     PyObject* week = day.week == NO_WEEK ? Py_NewRef(Py_None) : PyLong_FromLong(day.week);
     return Py_BuildValue(
         "(s#NNNNNNNNNNNN)", date.chars.data(), static_cast<Py_ssize_t>(date.size),
-        text_or_none(WEEKDAY_NAMES[static_cast<std::size_t>(day.weekday)]),
-        text_or_none(season_key(day.season)), week, text_or_none(day.sunday),
-        text_or_none(color_key(day.color)),
-        text_or_none({&day.sunday_cycle, day.sunday_cycle != '\0' ? 1U : 0U}),
-        text_or_none(WEEKDAY_CYCLE_NAMES[static_cast<std::size_t>(day.weekday_cycle)]), feasts,
+        name_or_none(WEEKDAY_NAMES[static_cast<std::size_t>(day.weekday)]),
+        name_or_none(season_key(day.season)), week, name_or_none(day.sunday),
+        name_or_none(color_key(day.color)), name_or_none(letter_name(day.sunday_cycle)),
+        name_or_none(WEEKDAY_CYCLE_NAMES[static_cast<std::size_t>(day.weekday_cycle)]), feasts,
         kept, offered, obligation, feasts_kept);
 }
 

@@ -219,13 +219,33 @@ def _celebration(fields: Tuple[str, str, Rank, Optional[Color]]) -> Celebration:
     return made
 
 
+# A frozen dataclass sets each field through object.__setattr__, which is
+# most of what a day costs; the days are made as their __init__ would make
+# them, their fields put in place at once (the same objects, equal, hashed
+# and shown alike).
+_DAY_FIELDS = tuple(field.name for field in _dataclasses.fields(LiturgicalDay))
+_KEPT_MADE: _Dict[Tuple[str, Optional[str]], FeastKept] = {}
+
+
+def _feast_kept(fields: Tuple[Keeping, Optional[str]]) -> FeastKept:
+    made = _KEPT_MADE.get(fields)
+    if made is None:
+        made = _KEPT_MADE[fields] = FeastKept(*fields)
+    return made
+
+
+def _day(values: Tuple[object, ...]) -> LiturgicalDay:
+    made = object.__new__(LiturgicalDay)
+    made.__dict__.update(zip(_DAY_FIELDS, values))
+    return made
+
+
 def _days(year: int, month: int, day: int, ascension: object) -> Tuple[LiturgicalDay, ...]:
     return tuple(
-        LiturgicalDay(date, weekday, season, week, sunday, color, sunday_cycle, weekday_cycle,
-                      feasts, None if kept is None else _celebration(kept),
-                      tuple([_celebration(each) for each in offered]), obligation,
-                      None if feasts_kept is None
-                      else tuple([FeastKept(*each) for each in feasts_kept]))
+        _day((date, weekday, season, week, sunday, color, sunday_cycle, weekday_cycle,
+              feasts, None if kept is None else _celebration(kept),
+              tuple([_celebration(each) for each in offered]), obligation,
+              None if feasts_kept is None else tuple([_feast_kept(each) for each in feasts_kept])))
         for (date, weekday, season, week, sunday, color, sunday_cycle, weekday_cycle, feasts, kept,
              offered, obligation, feasts_kept)
         in _orvantide.days(year, month, day, _on_sunday(ascension)))
