@@ -222,14 +222,24 @@ void put_day_text(io::text_output& out, const liturgical_day& day) noexcept {
                              ? "Holy day of obligation (Sunday)\n"
                              : "Holy day of obligation\n");
         }
-        for (int i = 0; i < day.optional_count; ++i) {
-            const celebration& offered = day.optional[static_cast<std::size_t>(i)];
-            if (i == 0) {
-                at = put(at, offered.rank == celebration_rank::commemoration
+        // The memorials offered, then the days' own Masses offered (Independence
+        // Day, Thanksgiving Day), which are no memorials.
+        for (const bool masses : {false, true}) {
+            bool first = true;
+            for (int i = 0; i < day.optional_count; ++i) {
+                const celebration& offered = day.optional[static_cast<std::size_t>(i)];
+                if (offered.proper_mass != masses) {
+                    continue;
+                }
+                at = put(at, !first   ? "; "
+                             : masses ? "Proper Masses: "
+                             : offered.rank == celebration_rank::commemoration
                                  ? "Commemorations: "
                                  : "Optional memorials: ");
+                at = put(at, offered.title);
+                first = false;
             }
-            at = put(put(at, offered.title), i + 1 == day.optional_count ? "\n" : "; ");
+            at = first ? at : put(at, "\n");
         }
         if (proper_of_time != day.celebration.title.view()) {
             at = put(put(at, proper_of_time), "\n");

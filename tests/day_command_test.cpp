@@ -189,6 +189,13 @@ TEST(DayCommand, TextOfDaysAsAPersonReadsThem) {
          before_1970 + note +
              "1749-03-19 Wednesday\nLent\nColour: white\nFeasts: St. Joseph; Palm Sunday\n\n"
              "1749-03-20 Thursday\nLent\nColour: violet\n"},
+        // Thanksgiving Day is a Mass of its own, not a memorial.
+        {{"2027-11-25"},
+         "2027-11-25 Thursday\nThursday of the Thirty-Fourth Week in Ordinary Time\n"
+         "Rank: weekday\nColour: green\n"
+         "Optional memorials: Saint Catherine of Alexandria, Virgin and Martyr\n"
+         "Proper Masses: Thanksgiving Day\nOrdinary Time, week 34\n"
+         "Readings: Sunday Year B, weekday Year I\n"},
         // A year with zeros before it, as every face takes it.
         {{"02027-03-07"},
          "2027-03-07 Sunday\nFourth Sunday of Lent\nRank: Sunday\nColour: rose\n"

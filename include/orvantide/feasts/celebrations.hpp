@@ -104,6 +104,7 @@ struct celebration_record {
     int last_year = 99999;                   // the last, where a later decree changed it
     bool of_the_lord = false;                // a feast or solemnity of the Lord
     day_level level = day_level::by_rank;    // where the rank alone does not tell it
+    bool proper_mass = false; // a day's own Mass offered, not a memorial (Thanksgiving Day)
 };
 
 // Room for a celebration's key or title, in bytes of UTF-8.
@@ -129,6 +130,7 @@ struct celebration {
     celebration_text title;
     celebration_rank rank;
     liturgical_color color;
+    bool proper_mass = false; // offered as a Mass of its own, not as a memorial
 };
 
 // A calendar: its records, over the calendar it adds to. A record of a key
@@ -171,6 +173,14 @@ constexpr celebration_record lord(celebration_date date, celebration_rank rank,
                                   liturgical_color color, std::string_view key,
                                   std::string_view title) noexcept {
     return {date, rank, color, key, title, FIRST_CELEBRATION_YEAR, 99999, true};
+}
+
+// A civil day of the United States with a Mass of its own, which may be
+// said as an optional memorial may.
+constexpr celebration_record proper_mass(celebration_date date, std::string_view key,
+                                         std::string_view title) noexcept {
+    return {date,  optional_memorial,  white, key, title, FIRST_CELEBRATION_YEAR, 99999,
+            false, day_level::by_rank, true};
 }
 
 // clang-format off
@@ -440,7 +450,7 @@ inline constexpr celebration_record UNITED_STATES[] = {
     // Canonized on 23 September 2015.
     {on(7, 1), optional_memorial, white, "junipero_serra", "Blessed Junípero Serra, Priest", 1989, 2015},
     {on(7, 1), optional_memorial, white, "junipero_serra", "Saint Junípero Serra, Priest", 2016},
-    {on(7, 4), optional_memorial, white, "independence_day", "Independence Day"},
+    proper_mass(on(7, 4), "independence_day", "Independence Day"),
     {on(7, 5), optional_memorial, white, "elizabeth_of_portugal", "Saint Elizabeth of Portugal"},
     // Canonized on 21 October 2012.
     {on(7, 14), memorial, white, "kateri_tekakwitha", "Blessed Kateri Tekakwitha, Virgin", 1981, 2012},
@@ -459,7 +469,7 @@ inline constexpr celebration_record UNITED_STATES[] = {
     {on(11, 13), memorial, white, "frances_xavier_cabrini", "Saint Frances Xavier Cabrini, Virgin"},
     {on(11, 18), optional_memorial, white, "rose_philippine_duchesne", "Saint Rose Philippine Duchesne, Virgin", 1989},
     {on(11, 23), optional_memorial, red, "miguel_agustin_pro", "Blessed Miguel Agustín Pro, Priest and Martyr", 1989},
-    {FOURTH_THURSDAY_OF_NOVEMBER, optional_memorial, white, "thanksgiving_day", "Thanksgiving Day"},
+    proper_mass(FOURTH_THURSDAY_OF_NOVEMBER, "thanksgiving_day", "Thanksgiving Day"),
     // A memorial of the United States from 1970, raised to a feast; 1988 is
     // the year secondary sources give, not confirmed by a document.
     {on(12, 12), memorial, white, "our_lady_of_guadalupe", "Our Lady of Guadalupe", FIRST_CELEBRATION_YEAR, 1987},

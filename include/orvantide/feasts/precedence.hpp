@@ -506,6 +506,7 @@ constexpr void put_celebration(celebration& into, const celebration_record& reco
     append(into.title, record.title);
     into.rank = rank;
     into.color = record.color;
+    into.proper_mass = record.proper_mass;
 }
 
 // Writes the Proper of Time's celebration of ordinal day `today`, placed at
@@ -523,6 +524,7 @@ constexpr void put_time_celebration(celebration& into, const celebration_year& i
     into.title = text_of_pattern(context, span.title);
     into.rank = span.rank;
     into.color = place.color;
+    into.proper_mass = false;
 }
 
 // The two celebrations whose meetings the norms settle by name.
