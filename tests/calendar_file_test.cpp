@@ -282,6 +282,8 @@ TEST(CalendarFileArguments, BadArgumentsAreRefusedInOneLine) {
         {{"--celebrations=saints", "2027"},
          "'saints' is not solemnities, feasts or memorials for --celebrations"},
         {{"2027", "--celebrations"}, "--celebrations needs solemnities, feasts or memorials"},
+        {{"--celebrations=", "2027"},
+         "'' is not solemnities, feasts or memorials for --celebrations"},
         {{"--", "--", "2027"}, "'--' is not a year or a range of years"},
         {{"2027", "--", "--next", "1"}, "'--next' is not a year or a range of years"},
         {{"--nexts", "1"}, "unknown option '--nexts'"},

@@ -154,6 +154,9 @@ constexpr known_celebration KNOWN[] = {
     {2028, 11, 1, "all_saints", rank::solemnity, color::white, true},
     {2025, 5, 29, "ascension_of_the_lord", rank::solemnity, color::white, true},
     {2025, 12, 25, "nativity_of_the_lord", rank::solemnity, color::white, true},
+    // The first days of the reformed calendar.
+    {1970, 1, 1, "mary_mother_of_god", rank::solemnity, color::white, true},
+    {1970, 1, 2, "basil_and_gregory_nazianzen", rank::memorial, color::white, false},
     // The Triduum.
     {2025, 4, 18, "good_friday", rank::triduum, color::red, false},
     {2025, 4, 19, "holy_saturday", rank::triduum, color::none, false},

@@ -127,7 +127,7 @@ function dayCommand(args) {
 }
 
 test("daysOf and dayOf are orvantide-day's days, for a table of years", () => {
-    for (const year of [1, 1582, 1600, 1700, 1752, 1753, 1967, 1968, 2008, 2027, 2038, 99999]) {
+    for (const year of [1, 1582, 1600, 1700, 1752, 1753, 1967, 1968, 1970, 2008, 2027, 2038, 99999]) {
         const text = String(year).padStart(4, "0");
         assert.deepEqual(daysOf(year), dayCommand([text]), `${year}`);
         assert.deepEqual(daysOf(year, { ascension: "sunday" }),
@@ -214,6 +214,9 @@ test("what a calendar file cannot hold is a RangeError in the package's own word
         [[2027], { timestamp: -1 }, "the timestamp must be a whole number of seconds from 1970 to 9999, not -1"],
         [[2027], { celebrations: "saints" },
          'celebrations must be "solemnities", "feasts" or "memorials", not a string ("saints")'],
+        [[2027], { celebrations: "" },
+         'celebrations must be "solemnities", "feasts" or "memorials", not a string ("")'],
+        [[2027, "2030-2029", 2028], {}, 'the range "2030-2029" ends before it starts'],
     ]) {
         assert.throws(() => calendarFile(years, { timestamp: STAMP, ...options }),
                       (error) => error instanceof RangeError && error.message === message,

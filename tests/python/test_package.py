@@ -121,7 +121,7 @@ def test_calendar_file_stamped_with_the_clock_without_a_timestamp():
     assert int(stamp.group(1)) >= 2026
 
 
-@pytest.mark.parametrize("year", [1, 1582, 1700, 1752, 1753, 1968, 2008, 2027, 99999])
+@pytest.mark.parametrize("year", [1, 1582, 1700, 1752, 1753, 1968, 1970, 2008, 2027, 99999])
 def test_days_of_and_day_of_are_orvantide_days(year):
     for options, ascension in (([], "thursday"), (["--ascension=sunday"], "sunday")):
         lines = command("orvantide-day", ["--json", *options, f"{year:04d}"]).stdout.decode()
@@ -170,6 +170,11 @@ def test_a_day_keeps_its_celebration():
      "next: 1 years from 9999 reach 10000, past 9999, the last year a calendar file holds"),
     (lambda: orvantide.calendar_file([2027], celebrations="saints"), ValueError,
      "celebrations must be \"solemnities\", \"feasts\" or \"memorials\", not 'saints'"),
+    (lambda: orvantide.calendar_file([2027], celebrations=""), ValueError,
+     "celebrations must be \"solemnities\", \"feasts\" or \"memorials\", not ''"),
+    # The bad span named by its place, not the last one's.
+    (lambda: orvantide.calendar_file([2027, "2030-2029", 2028]), ValueError,
+     "the range '2030-2029' ends before it starts"),
     (lambda: orvantide.calendar_file([2027], celebrations=1), TypeError,
      "celebrations must be a str, not int"),
     (lambda: orvantide.calendar_file(["10000"]), ValueError,
@@ -388,3 +393,8 @@ def test_the_package_shows_only_what_it_offers():
     assert {"FEAST_NAMES", "day_of", "calendar_file", "__version__"} <= shown
     assert set(orvantide.__all__) <= shown and "FEAST_NAMES" in orvantide.__all__
     assert not hasattr(orvantide._orvantide, "nothing")
+
+
+def test_the_last_day_of_every_long_month():
+    for month in (1, 3, 5, 7, 8, 10, 12):
+        assert orvantide.day_of(2027, month, 31).date == f"2027-{month:02d}-31"
