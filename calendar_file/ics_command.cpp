@@ -5,6 +5,7 @@
 #include "io/characters.hpp"
 #include "io/decimal.hpp"
 #include "io/short_text.hpp"
+#include "orvantide/feasts/dioceses.hpp"
 
 namespace orvantide::calendar_file {
 namespace {
@@ -30,11 +31,11 @@ constexpr std::string_view HELP_AFTER_RANGE =
     "  --next N          add this year and the N years after it (N up to 100)\n"
     "  --ascension=WHEN  the Ascension on thursday, as the report has it, or on\n"
     "                    sunday, where most dioceses keep it\n"
+    "  --diocese=NAME    a diocese's calendar (its Ascension); --dioceses: the names\n"
     "  --sundays         add each Sunday no feast is on, named as the Missal has it\n"
     "  --celebrations=RANK  from 1970, the days kept: the feasts and those of RANK\n"
     "                    or above (solemnities, feasts or memorials), one a day\n"
-    "  --help            show this help and exit\n"
-    "  --version         show the version and exit\n"
+    "  --help, --version  show this help, or the version, and exit\n"
     "An option given twice counts as given last.\n"
     "\n"
     "Each event's DTSTAMP is the time of writing, or SOURCE_DATE_EPOCH (whole\n"
@@ -108,7 +109,7 @@ constexpr std::string_view CELEBRATIONS = "--celebrations";
 
 // The option with a value that `word` names, or {} for none.
 constexpr std::string_view valued_option(std::string_view word) noexcept {
-    for (const std::string_view name : {NEXT, ASCENSION, CELEBRATIONS}) {
+    for (const std::string_view name : {NEXT, ASCENSION, CELEBRATIONS, DIOCESE_OPTION}) {
         if (io::names_option(word, name)) {
             return name;
         }
@@ -122,6 +123,7 @@ struct settings {
     ascension_day ascension = ascension_day::thursday;
     bool sundays = false;
     celebrations_in_file celebrations = celebrations_in_file::none;
+    bool list_dioceses = false; // --dioceses
 };
 
 // Reads the value of `name` from `word` (--NAME=VALUE) or from the argument
@@ -137,6 +139,15 @@ bool read_option(std::string_view name, std::string_view word,
             return false;
         }
         chosen.ascension = static_cast<ascension_day>(chosen_word);
+        return true;
+    }
+    // A diocese's calendar: today, the Ascension as its province keeps it.
+    if (name == DIOCESE_OPTION) {
+        if (!io::read_name(diagnostics, PROGRAM, name, word, arguments, index, DIOCESE_KEYS,
+                           DIOCESES_OPTION, chosen_word)) {
+            return false;
+        }
+        chosen.ascension = calendar_of(DIOCESES[chosen_word]).ascension;
         return true;
     }
     if (name == CELEBRATIONS) {
@@ -182,6 +193,10 @@ int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
             chosen.sundays = true;
             return true;
         }
+        if (word == DIOCESES_OPTION) {
+            chosen.list_dioceses = true;
+            return true;
+        }
         if (const std::string_view name = valued_option(word); !name.empty()) {
             return read_option(name, word, arguments, index, chosen, diagnostics);
         }
@@ -200,6 +215,17 @@ int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
         return 2;
     case io::options_ask::run:
         break;
+    }
+    if (chosen.list_dioceses) {
+        for (const diocese_record& see : DIOCESES) {
+            for (const std::string_view piece :
+                 {see.key, std::string_view{"\t"}, see.name, std::string_view{"\tprovince of "},
+                  province_name(see)}) {
+                io::put_text(out, piece);
+            }
+            put_text_lines(out, "\n", invocation.crlf_text);
+        }
+        return write_and_close(out, {}, diagnostics);
     }
     bool any_year = chosen.next >= 0;
     const auto takes_value = [](std::string_view word) {

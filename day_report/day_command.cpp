@@ -4,6 +4,7 @@
 #include "io/buffered_text.hpp"
 #include "io/characters.hpp"
 #include "io/command_line.hpp"
+#include "orvantide/feasts/dioceses.hpp"
 #include "orvantide/feasts/liturgical_day.hpp"
 
 namespace orvantide::day_command {
@@ -29,6 +30,8 @@ constexpr std::string_view HELP =
     "  --json            one JSON object a line instead of text\n"
     "  --ascension=WHEN  the Ascension on thursday, as the feasts' report has it,\n"
     "                    or on sunday, where most dioceses keep it\n"
+    "  --diocese=NAME    the calendar of a diocese (its Ascension); --dioceses lists\n"
+    "                    their names\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n"
     "An option given twice counts as given last.\n"
@@ -43,6 +46,7 @@ constexpr std::string_view HELP =
 struct settings {
     bool json = false;
     ascension_day ascension = ascension_day::thursday;
+    bool list_dioceses = false; // --dioceses
 };
 
 // A date or a whole year, as an argument gives it.
@@ -153,6 +157,20 @@ int run_day_command(const day_invocation& invocation, io::byte_sink output,
             chosen.json = true;
             return true;
         }
+        if (word == DIOCESES_OPTION) {
+            chosen.list_dioceses = true;
+            return true;
+        }
+        // A diocese's calendar: today, the Ascension as its province keeps it.
+        if (io::names_option(word, DIOCESE_OPTION)) {
+            std::size_t at = 0;
+            if (!io::read_name(diagnostics, PROGRAM, DIOCESE_OPTION, word, arguments, index,
+                               DIOCESE_KEYS, DIOCESES_OPTION, at)) {
+                return false;
+            }
+            chosen.ascension = calendar_of(DIOCESES[at]).ascension;
+            return true;
+        }
         if (io::names_option(word, ASCENSION_OPTION)) {
             std::size_t chosen_word = 0;
             if (!io::read_word(diagnostics, PROGRAM, ASCENSION_OPTION, word, arguments, index,
@@ -176,10 +194,22 @@ int run_day_command(const day_invocation& invocation, io::byte_sink output,
     case io::options_ask::run:
         break;
     }
+    if (chosen.list_dioceses) {
+        for (const diocese_record& see : DIOCESES) {
+            for (const std::string_view piece :
+                 {see.key, std::string_view{"\t"}, see.name, std::string_view{"\tprovince of "},
+                  province_name(see), std::string_view{"\n"}}) {
+                io::put_text(out, piece);
+            }
+        }
+        return io::close_output(out, diagnostics, PROGRAM);
+    }
 
     // Then every date is checked before anything is written, so that a bad
     // one leaves the output empty; then they are written in the order given.
-    const auto takes_value = [](std::string_view word) { return word == ASCENSION_OPTION; };
+    const auto takes_value = [](std::string_view word) {
+        return word == ASCENSION_OPTION || word == DIOCESE_OPTION;
+    };
     bool any = false;
     if (!io::for_each_operand(arguments, takes_value, [&](std::string_view word) {
             asked what{};

@@ -2,6 +2,9 @@
 
 #include "io/characters.hpp"
 
+#include <algorithm>
+#include <array>
+
 namespace orvantide::io {
 
 bool parse_number(std::string_view text, long long cap, long long& value) noexcept {
@@ -36,6 +39,25 @@ bool option_value(std::string_view name, std::string_view word,
     return false;
 }
 
+namespace {
+
+// A message put together of pieces, as much as fits.
+struct message_text {
+    std::array<char, 512> chars{};
+    std::size_t size = 0;
+
+    void add(std::string_view piece) noexcept {
+        for (const char c : piece) {
+            if (size < chars.size()) {
+                chars[size++] = c;
+            }
+        }
+    }
+    [[nodiscard]] std::string_view text() const noexcept { return {chars.data(), size}; }
+};
+
+} // namespace
+
 bool read_word(byte_sink diagnostics, std::string_view program, std::string_view name,
                std::string_view word, std::span<const char* const> arguments, std::size_t& index,
                std::span<const std::string_view> words, std::size_t& chosen) noexcept {
@@ -49,16 +71,8 @@ bool read_word(byte_sink diagnostics, std::string_view program, std::string_view
     }
     // "--NAME needs A, B or C", or "' is not A, B or C for --NAME" after
     // the value: the words, the last two joined by "or".
-    constexpr std::size_t MOST_MESSAGE_SIZE = 256;
-    char message[MOST_MESSAGE_SIZE];
-    std::size_t size = 0;
-    const auto add = [&](std::string_view text) {
-        for (const char c : text) {
-            if (size < sizeof message) {
-                message[size++] = c;
-            }
-        }
-    };
+    message_text message;
+    const auto add = [&](std::string_view text) { message.add(text); };
     std::size_t left = 0;
     for (const std::string_view choice : words) {
         left += choice.empty() ? 0 : 1;
@@ -79,9 +93,83 @@ bool read_word(byte_sink diagnostics, std::string_view program, std::string_view
     if (given) {
         add(" for ");
         add(name);
-        report_bad(diagnostics, program, "'", value, {message, size});
+        report_bad(diagnostics, program, "'", value, message.text());
     } else {
-        report_bad(diagnostics, program, {message, size}, {}, "");
+        report_bad(diagnostics, program, message.text(), {}, "");
+    }
+    return false;
+}
+
+namespace {
+
+// The edits that make `a` of `b` (insertions, deletions, substitutions),
+// counted up to `most` + 1 for words of up to 63 bytes.
+std::size_t edits_between(std::string_view a, std::string_view b, std::size_t most) noexcept {
+    constexpr std::size_t LONGEST = 63;
+    if (a.size() > LONGEST || b.size() > LONGEST) {
+        return most + 1;
+    }
+    std::size_t row[LONGEST + 1];
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+        row[j] = j;
+    }
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            const std::size_t substitution = diagonal + (a[i - 1] == b[j - 1] ? 0 : 1);
+            row[j] = std::min({above + 1, row[j - 1] + 1, substitution});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+} // namespace
+
+bool read_name(byte_sink diagnostics, std::string_view program, std::string_view name,
+               std::string_view word, std::span<const char* const> arguments, std::size_t& index,
+               std::span<const std::string_view> names, std::string_view list_option,
+               std::size_t& chosen) noexcept {
+    std::string_view value;
+    const bool given = option_value(name, word, arguments, index, value);
+    for (std::size_t at = 0; given && at < names.size(); ++at) {
+        if (value == names[at]) {
+            chosen = at;
+            return true;
+        }
+    }
+    message_text message;
+    const auto add = [&](std::string_view text) { message.add(text); };
+    if (!given) {
+        add(name);
+        add(" needs a name: ");
+    } else {
+        add("' is not a name for ");
+        add(name);
+        // The three closest names, within a third of the value's length.
+        const std::size_t most = value.size() / 3 + 1;
+        std::size_t found = 0;
+        for (std::size_t edits = 0; edits <= most && found < 3; ++edits) {
+            for (std::size_t at = 0; at < names.size() && found < 3; ++at) {
+                if (edits_between(value, names[at], most) == edits) {
+                    add(found == 0 ? " (the closest: " : ", ");
+                    add(names[at]);
+                    ++found;
+                }
+            }
+        }
+        add(found > 0 ? "); " : "; ");
+    }
+    add(program);
+    add(" ");
+    add(list_option);
+    add(" lists them");
+    if (given) {
+        report_bad(diagnostics, program, "'", value, message.text());
+    } else {
+        report_bad(diagnostics, program, message.text(), {}, "");
     }
     return false;
 }

@@ -53,6 +53,15 @@ bool read_word(byte_sink diagnostics, std::string_view program, std::string_view
                std::string_view word, std::span<const char* const> arguments, std::size_t& index,
                std::span<const std::string_view> words, std::size_t& chosen) noexcept;
 
+// The value of the option `name` that `word` names, as for option_value,
+// one of `names` (a long list, told by `list_option` rather than in the
+// message): sets `chosen` to its place there. Says what is wrong and returns
+// false for any other value, naming the closest names, or none.
+bool read_name(byte_sink diagnostics, std::string_view program, std::string_view name,
+               std::string_view word, std::span<const char* const> arguments, std::size_t& index,
+               std::span<const std::string_view> names, std::string_view list_option,
+               std::size_t& chosen) noexcept;
+
 // A number of ASCII digits only, its value capped at `cap + 1` so that no
 // length of digits overflows. Returns false for anything else.
 [[nodiscard]] bool parse_number(std::string_view text, long long cap, long long& value) noexcept;

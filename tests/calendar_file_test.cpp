@@ -221,6 +221,9 @@ TEST(CalendarFileArguments, GoodArgumentsWriteTheirOutput) {
         {{"2027-2028", "--ascension", "sunday"}, calendar(years(2027, 2028), STAMP, true)},
         {{"--ascension=thursday", "2027"}, calendar({2027})},
         {{"--ascension=sunday", "--ascension=thursday", "2027"}, calendar({2027})},
+        // A diocese's Ascension: Chicago's on the Sunday, Boston's on the Thursday.
+        {{"--diocese=chicago", "2027"}, calendar({2027}, STAMP, true)},
+        {{"--diocese", "chicago", "--diocese=boston", "2027"}, calendar({2027})},
         // Each Sunday that no feast is on, with the Ascension's Sunday a
         // feast's once it is kept there; before 1968 without the cycle.
         {{"--sundays", "2027"}, calendar({2027}, STAMP, false, true)},
@@ -282,6 +285,9 @@ TEST(CalendarFileArguments, BadArgumentsAreRefusedInOneLine) {
         {{"--celebrations=saints", "2027"},
          "'saints' is not solemnities, feasts or memorials for --celebrations"},
         {{"2027", "--celebrations"}, "--celebrations needs solemnities, feasts or memorials"},
+        {{"--diocese=new-yrok", "2027"},
+         "'new-yrok' is not a name for --diocese (the closest: new-york, newark); orvantide-ics "
+         "--dioceses lists them"},
         {{"--celebrations=", "2027"},
          "'' is not solemnities, feasts or memorials for --celebrations"},
         {{"--", "--", "2027"}, "'--' is not a year or a range of years"},

@@ -4,6 +4,7 @@
 // privileged days, the decrees on both sides of their first year, the
 // proper of the United States, and the holy days of obligation on both
 // sides of 1993 and 2024.
+#include "orvantide/feasts/dioceses.hpp"
 #include "orvantide/feasts/liturgical_day.hpp"
 
 #include <gtest/gtest.h>
@@ -274,6 +275,45 @@ TEST(Celebrations, TheAscensionOnSundayMovesItsObligation) {
     EXPECT_EQ(sunday.celebration.key, "ascension_of_the_lord");
     EXPECT_EQ(sunday.obligation, day_obligation::yes);
     EXPECT_EQ(day_of(2025, 6, 1).celebration.key, "easter_7_sunday");
+}
+
+// Dioceses on both sides of the provinces' line: a see of each of the six
+// provinces that keep the Ascension on Thursday, and of others.
+TEST(Celebrations, EachDioceseKeepsTheAscensionAsItsProvince) {
+    struct see {
+        std::string_view key;
+        ascension_day ascension;
+    };
+    constexpr see SEES[] = {
+        {"boston", ascension_day::thursday},
+        {"portland", ascension_day::thursday},
+        {"bridgeport", ascension_day::thursday},
+        {"brooklyn", ascension_day::thursday},
+        {"paterson", ascension_day::thursday},
+        {"pittsburgh", ascension_day::thursday},
+        {"lincoln", ascension_day::thursday},
+        {"grand-island", ascension_day::thursday},
+        {"chicago", ascension_day::sunday},
+        {"portland-in-oregon", ascension_day::sunday},
+        {"los-angeles", ascension_day::sunday},
+        {"galveston-houston", ascension_day::sunday},
+        {"st-thomas", ascension_day::sunday},
+        {"fairbanks", ascension_day::sunday},
+        {"st-paul-and-minneapolis", ascension_day::sunday},
+        {"scranton", ascension_day::thursday},
+    };
+    for (const see& known : SEES) {
+        const int at = diocese_at(known.key);
+        ASSERT_GE(at, 0) << known.key;
+        const liturgical_calendar calendar = calendar_of(DIOCESES[static_cast<std::size_t>(at)]);
+        EXPECT_EQ(calendar.ascension, known.ascension) << known.key;
+        const liturgical_day thursday = day_of(calendar_year_of(feasts_of(2027), calendar), 5, 6);
+        EXPECT_EQ(thursday.obligation == day_obligation::yes,
+                  known.ascension == ascension_day::thursday)
+            << known.key;
+    }
+    EXPECT_EQ(diocese_at("bostn"), -1);
+    EXPECT_EQ(DIOCESES.size(), 175U);
 }
 
 TEST(Celebrations, NoneBeforeTheReformedCalendar) {

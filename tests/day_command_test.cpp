@@ -7,6 +7,7 @@
 #include "run_program.hpp"
 #include "text_difference.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
@@ -189,6 +190,19 @@ TEST(DayCommand, TextOfDaysAsAPersonReadsThem) {
          before_1970 + note +
              "1749-03-19 Wednesday\nLent\nColour: white\nFeasts: St. Joseph; Palm Sunday\n\n"
              "1749-03-20 Thursday\nLent\nColour: violet\n"},
+        // A diocese's Ascension, and the later of two options.
+        {{"--diocese=boston", "2027-05-06"},
+         "2027-05-06 Thursday\nThe Ascension of the Lord\nRank: solemnity\nColour: white\n"
+         "Holy day of obligation\nEaster Time, week 6\nReadings: Sunday Year B\n"
+         "Feasts: Ascension Thursday (most dioceses)\n"},
+        {{"--diocese", "chicago", "2027-05-09"},
+         "2027-05-09 Sunday\nThe Ascension of the Lord\nRank: solemnity\nColour: white\n"
+         "Holy day of obligation\nReadings: Sunday Year B\n"
+         "Feasts: Ascension (Sunday, most dioceses)\n"},
+        {{"--diocese=chicago", "--ascension=thursday", "2027-05-06"},
+         "2027-05-06 Thursday\nThe Ascension of the Lord\nRank: solemnity\nColour: white\n"
+         "Holy day of obligation\nEaster Time, week 6\nReadings: Sunday Year B\n"
+         "Feasts: Ascension Thursday (most dioceses)\n"},
         // Thanksgiving Day is a Mass of its own, not a memorial.
         {{"2027-11-25"},
          "2027-11-25 Thursday\nThursday of the Thirty-Fourth Week in Ordinary Time\n"
@@ -271,6 +285,13 @@ TEST(DayCommand, BadArgumentsAreRefusedInOneLine) {
         {{"-2027"}, "unknown option '-2027'"},
         {{"--ascension"}, "--ascension needs thursday or sunday"},
         {{"--ascension=friday", "2027"}, "'friday' is not thursday or sunday for --ascension"},
+        {{"--diocese=bostn", "2027"},
+         "'bostn' is not a name for --diocese (the closest: boston); orvantide-day --dioceses "
+         "lists them"},
+        {{"--diocese=atlantis"},
+         "'atlantis' is not a name for --diocese (the closest: "
+         "atlanta); orvantide-day --dioceses lists them"},
+        {{"2027", "--diocese"}, "--diocese needs a name: orvantide-day --dioceses lists them"},
         {{},
          "SOURCE_DATE_EPOCH 'x' is not a whole number of seconds from 1970 to 9999",
          "SOURCE_DATE_EPOCH=x"},
@@ -354,6 +375,34 @@ TEST(DayCommandFailures, UnwritableOutputFailsWithAMessage) {
                                     reason + (" " + arguments[0]));
         }
     }
+}
+
+} // namespace
+} // namespace orvantide
+
+namespace orvantide {
+namespace {
+
+// The list of dioceses, a line each: the name --diocese takes, the see's, its
+// province; the same from both commands.
+TEST(DayCommand, DiocesesAreListedWithTheirProvinces) {
+    const auto day = run_day({"--dioceses"});
+    EXPECT_EQ(day.exit_status, 0);
+    const std::string listed = day.output;
+    for (const std::string line :
+         {"anchorage-juneau\tAnchorage-Juneau\tprovince of Anchorage-Juneau",
+          "boston\tBoston\tprovince of Boston", "portland\tPortland (Maine)\tprovince of Boston",
+          "st-paul-and-minneapolis\tSt. Paul and Minneapolis\tprovince of "
+          "St. Paul and Minneapolis",
+          "galveston-houston\tGalveston-Houston\tprovince of Galveston-Houston",
+          "st-thomas\tSt. Thomas in the Virgin Islands\tprovince of Washington"}) {
+        EXPECT_NE(listed.find(as_written(line + "\n")), std::string::npos) << line;
+    }
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), '\t'), 2 * 175);
+    const auto ics =
+        testing::run_program({.program = "orvantide-ics", .arguments = {"--dioceses"}});
+    EXPECT_EQ(ics.exit_status, 0);
+    EXPECT_EQ(ics.output, listed);
 }
 
 } // namespace

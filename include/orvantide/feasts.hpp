@@ -4,4 +4,5 @@
 // celebrations (see feasts/liturgical_day.hpp).
 #pragma once
 
+#include "feasts/dioceses.hpp"
 #include "feasts/liturgical_day.hpp"
