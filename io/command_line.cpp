@@ -128,6 +128,20 @@ std::size_t edits_between(std::string_view a, std::string_view b, std::size_t mo
 
 } // namespace
 
+std::size_t closest_names(std::string_view value, std::span<const std::string_view> names,
+                          std::span<std::size_t> closest) noexcept {
+    const std::size_t most = value.size() / 3 + 1;
+    std::size_t found = 0;
+    for (std::size_t edits = 0; edits <= most && found < closest.size(); ++edits) {
+        for (std::size_t at = 0; at < names.size() && found < closest.size(); ++at) {
+            if (edits_between(value, names[at], most) == edits) {
+                closest[found++] = at;
+            }
+        }
+    }
+    return found;
+}
+
 bool read_name(byte_sink diagnostics, std::string_view program, std::string_view name,
                std::string_view word, std::span<const char* const> arguments, std::size_t& index,
                std::span<const std::string_view> names, std::string_view list_option,
@@ -148,17 +162,11 @@ bool read_name(byte_sink diagnostics, std::string_view program, std::string_view
     } else {
         add("' is not a name for ");
         add(name);
-        // The three closest names, within a third of the value's length.
-        const std::size_t most = value.size() / 3 + 1;
-        std::size_t found = 0;
-        for (std::size_t edits = 0; edits <= most && found < 3; ++edits) {
-            for (std::size_t at = 0; at < names.size() && found < 3; ++at) {
-                if (edits_between(value, names[at], most) == edits) {
-                    add(found == 0 ? " (the closest: " : ", ");
-                    add(names[at]);
-                    ++found;
-                }
-            }
+        std::array<std::size_t, 3> closest{};
+        const std::size_t found = closest_names(value, names, closest);
+        for (std::size_t i = 0; i < found; ++i) {
+            add(i == 0 ? " (the closest: " : ", ");
+            add(names[closest[i]]);
         }
         add(found > 0 ? "); " : "; ");
     }

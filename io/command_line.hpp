@@ -53,6 +53,12 @@ bool read_word(byte_sink diagnostics, std::string_view program, std::string_view
                std::string_view word, std::span<const char* const> arguments, std::size_t& index,
                std::span<const std::string_view> words, std::size_t& chosen) noexcept;
 
+// The places in `names` of the names closest to `value`, closest first, as
+// many as `closest` holds: those within a third of its length in edits
+// (letters added, left out or changed). Returns how many.
+std::size_t closest_names(std::string_view value, std::span<const std::string_view> names,
+                          std::span<std::size_t> closest) noexcept;
+
 // The value of the option `name` that `word` names, as for option_value,
 // one of `names` (a long list, told by `list_option` rather than in the
 // message): sets `chosen` to its place there. Says what is wrong and returns

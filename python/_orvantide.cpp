@@ -11,6 +11,8 @@
 #include "calendar_file/calendar_request.hpp"
 #include "feast_report/feast_report.hpp"
 #include "io/byte_streams.hpp"
+#include "io/command_line.hpp"
+#include "orvantide/feasts/dioceses.hpp"
 #include "orvantide/feasts/liturgical_day.hpp"
 
 #include <array>
@@ -108,6 +110,53 @@ PyObject* feast_names(PyObject*, PyObject*) {
         if (pair == nullptr || PyTuple_SetItem(names, row, pair) != 0) {
             Py_DECREF(names);
             return nullptr;
+        }
+    }
+    return names;
+}
+
+// The dioceses, each (key, name, the province's name), in the table's order.
+PyObject* dioceses(PyObject*, PyObject*) {
+    PyObject* all = PyTuple_New(static_cast<Py_ssize_t>(DIOCESES.size()));
+    for (std::size_t i = 0; all != nullptr && i < DIOCESES.size(); ++i) {
+        const diocese_record& see = DIOCESES[i];
+        const std::string_view province = province_name(see);
+        PyObject* entry =
+            Py_BuildValue("(s#s#s#)", see.key.data(), static_cast<Py_ssize_t>(see.key.size()),
+                          see.name.data(), static_cast<Py_ssize_t>(see.name.size()),
+                          province.data(), static_cast<Py_ssize_t>(province.size()));
+        if (entry == nullptr || PyTuple_SetItem(all, static_cast<Py_ssize_t>(i), entry) != 0) {
+            Py_DECREF(all);
+            return nullptr;
+        }
+    }
+    return all;
+}
+
+// Whether the diocese `key` keeps the Ascension on the Sunday, as its
+// calendar has it; for a key that is no diocese's, None and the closest
+// keys, as the commands name them.
+PyObject* diocese(PyObject*, PyObject* args) {
+    const char* text = nullptr;
+    Py_ssize_t size = 0;
+    if (PyArg_ParseTuple(args, "s#", &text, &size) == 0) {
+        return nullptr;
+    }
+    const std::string_view key{text, static_cast<std::size_t>(size)};
+    const int at = diocese_at(key);
+    if (at >= 0) {
+        return PyBool_FromLong(calendar_of(DIOCESES[static_cast<std::size_t>(at)]).ascension ==
+                               ascension_day::sunday);
+    }
+    std::array<std::size_t, 3> closest{};
+    const std::size_t found = io::closest_names(key, DIOCESE_KEYS, closest);
+    PyObject* names = PyTuple_New(static_cast<Py_ssize_t>(found));
+    for (std::size_t i = 0; names != nullptr && i < found; ++i) {
+        const std::string_view name = DIOCESE_KEYS[closest[i]];
+        PyObject* item =
+            PyUnicode_FromStringAndSize(name.data(), static_cast<Py_ssize_t>(name.size()));
+        if (item == nullptr || PyTuple_SetItem(names, static_cast<Py_ssize_t>(i), item) != 0) {
+            Py_CLEAR(names);
         }
     }
     return names;
@@ -363,6 +412,9 @@ PyMethodDef METHODS[] = {
     {"feast_names", feast_names, METH_NOARGS,
      "The eighteen rows' names and keys, in report order."},
     {"feasts", feasts, METH_VARARGS, "The computed year, as a tuple."},
+    {"dioceses", dioceses, METH_NOARGS, "The dioceses: (key, name, province)."},
+    {"diocese", diocese, METH_VARARGS,
+     "A diocese's Ascension on Sunday, or the closest keys for none."},
     {"report", report, METH_VARARGS, "The dialogue's report of a year."},
     {"days", days, METH_VARARGS, "Days as the values of LiturgicalDay's fields."},
     {"calendar", calendar, METH_VARARGS,

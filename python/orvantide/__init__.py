@@ -31,8 +31,9 @@ from . import _orvantide
 
 __version__: str = _metadata.version("orvantide")
 
-__all__ = ["FEAST_NAMES", "Celebration", "Feast", "FeastKept", "FeastYear", "Letters",
-           "LiturgicalDay", "calendar_file", "day_of", "days_of", "feasts_of", "report_text"]
+__all__ = ["DIOCESES", "FEAST_NAMES", "Celebration", "Diocese", "Feast", "FeastKept",
+           "FeastYear", "Letters", "LiturgicalDay", "calendar_file", "day_of", "days_of",
+           "feasts_of", "report_text"]
 
 
 def __dir__() -> list[str]:
@@ -173,6 +174,37 @@ def _on_sunday(ascension: object) -> bool:
     raise TypeError(f"the ascension must be a str, not {type(ascension).__name__}")
 
 
+@_dataclasses.dataclass(frozen=True)
+class Diocese:
+    """A Latin-rite diocese or archdiocese of the United States: key (the
+    name diocese= takes, its see's in lowercase with hyphens, such as
+    "new-york"), name ("New York") and province (its metropolitan see's
+    name)."""
+
+    key: str
+    name: str
+    province: str
+
+
+DIOCESES: Tuple[Diocese, ...] = tuple(Diocese(*each) for each in _orvantide.dioceses())
+
+
+def _sunday_in(ascension: object, diocese: object) -> bool:
+    # The Ascension's day, as asked or as the diocese's calendar keeps it.
+    if diocese is None:
+        return _on_sunday(ascension)
+    if ascension is not None:
+        raise TypeError("give the ascension or the diocese, not both")
+    if not isinstance(diocese, str):
+        raise TypeError(f"the diocese must be a str, not {type(diocese).__name__}")
+    answer = _orvantide.diocese(diocese)
+    if isinstance(answer, bool):
+        return answer
+    closest = f" (the closest: {', '.join(answer)})" if answer else ""
+    raise ValueError(f"{diocese[:24]!r} is not a diocese of the United States{closest}; "
+                     "orvantide.DIOCESES names them")
+
+
 # Equal feasts and letters are one object: the rows fall on the same dates
 # in many years (a few hundred sets of dates in all of them), so a call
 # takes the feasts made for the same dates before and builds only the year,
@@ -240,7 +272,7 @@ def _day(values: Tuple[object, ...]) -> LiturgicalDay:
     return made
 
 
-def _days(year: int, month: int, day: int, ascension: object) -> Tuple[LiturgicalDay, ...]:
+def _days(year: int, month: int, day: int, on_sunday: bool) -> Tuple[LiturgicalDay, ...]:
     return tuple(
         _day((date, weekday, season, week, sunday, color, sunday_cycle, weekday_cycle,
               feasts, None if kept is None else _celebration(kept),
@@ -248,28 +280,30 @@ def _days(year: int, month: int, day: int, ascension: object) -> Tuple[Liturgica
               None if feasts_kept is None else tuple([_feast_kept(each) for each in feasts_kept])))
         for (date, weekday, season, week, sunday, color, sunday_cycle, weekday_cycle, feasts, kept,
              offered, obligation, feasts_kept)
-        in _orvantide.days(year, month, day, _on_sunday(ascension)))
+        in _orvantide.days(year, month, day, on_sunday))
 
 
 def day_of(year: int, month: int, day: int, *,
-           ascension: Optional[Literal["thursday", "sunday"]] = "thursday") -> LiturgicalDay:
+           ascension: Optional[Literal["thursday", "sunday"]] = None,
+           diocese: Optional[str] = None) -> LiturgicalDay:
     """The place of `year`-`month`-`day` in the liturgical year: a date of
     the civil calendar (not 30 February, not 5..14 October 1582) of a year
     from 1 to 99999. With ascension="sunday" the Ascension is kept on the
-    Sunday after its Thursday."""
+    Sunday after its Thursday (the default, "thursday", as the report has
+    it); with diocese= (a key of DIOCESES), as that diocese keeps it."""
     year = _year(year)
     month = _integer(month, "the month")
     day = _integer(day, "the day")
     # The extension takes C ints: a month or day past them is no day at all.
     if not 1 <= month <= 12 or not 1 <= day <= 31:
         raise ValueError(f"{year}-{month}-{day} is not a day of the calendar")
-    return _days(year, month, day, ascension)[0]
+    return _days(year, month, day, _sunday_in(ascension, diocese))[0]
 
 
-def days_of(year: int, *,
-            ascension: Optional[Literal["thursday", "sunday"]] = "thursday") -> Tuple[LiturgicalDay, ...]:
+def days_of(year: int, *, ascension: Optional[Literal["thursday", "sunday"]] = None,
+            diocese: Optional[str] = None) -> Tuple[LiturgicalDay, ...]:
     """Every day of `year` (1 to 99999), in order, as day_of gives each."""
-    return _days(_year(year), 0, 0, ascension)
+    return _days(_year(year), 0, 0, _sunday_in(ascension, diocese))
 
 
 # A year as a str: digits, or two runs of them joined by one hyphen.
@@ -292,7 +326,8 @@ def _digits(text: str) -> int:
 
 
 def calendar_file(years: Sequence[Union[int, str]], *, next: Optional[int] = None,
-                  ascension: Optional[Literal["thursday", "sunday"]] = "thursday",
+                  ascension: Optional[Literal["thursday", "sunday"]] = None,
+                  diocese: Optional[str] = None,
                   timestamp: Optional[int] = None, sundays: Optional[bool] = False,
                   celebrations: Optional[Literal["solemnities", "feasts", "memorials"]] = None
                   ) -> str:
@@ -314,7 +349,7 @@ def calendar_file(years: Sequence[Union[int, str]], *, next: Optional[int] = Non
     if next is not None and not 0 <= ahead <= _orvantide.MOST_NEXT_YEARS:
         raise ValueError(f"next must be a number of years from 0 to "
                          f"{_orvantide.MOST_NEXT_YEARS}, not {ahead}")
-    on_sunday = _on_sunday(ascension)
+    on_sunday = _sunday_in(ascension, diocese)
     if sundays is None:
         sundays = False
     if type(sundays) is not bool:

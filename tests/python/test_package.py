@@ -398,3 +398,33 @@ def test_the_package_shows_only_what_it_offers():
 def test_the_last_day_of_every_long_month():
     for month in (1, 3, 5, 7, 8, 10, 12):
         assert orvantide.day_of(2027, month, 31).date == f"2027-{month:02d}-31"
+
+
+def test_a_diocese_keeps_the_ascension_as_its_province():
+    assert orvantide.day_of(2027, 5, 6, diocese="boston").celebration.key == "ascension_of_the_lord"
+    assert orvantide.day_of(2027, 5, 6, diocese="chicago").obligation is False
+    assert orvantide.day_of(2027, 5, 9, diocese="chicago").celebration.key == \
+        "ascension_of_the_lord"
+    assert orvantide.days_of(2027, diocese="chicago") == orvantide.days_of(2027, ascension="sunday")
+    assert orvantide.calendar_file([2027], diocese="chicago", timestamp=0) == \
+        command("orvantide-ics", ["--diocese=chicago", "2027"], "0").stdout.decode()
+    assert orvantide.DIOCESES[0] == orvantide.Diocese("anchorage-juneau", "Anchorage-Juneau",
+                                                      "Anchorage-Juneau")
+    assert len(orvantide.DIOCESES) == 175
+
+
+@pytest.mark.parametrize("call, kind, message", [
+    (lambda: orvantide.day_of(2027, 5, 6, diocese="bostn"), ValueError,
+     "'bostn' is not a diocese of the United States (the closest: boston); "
+     "orvantide.DIOCESES names them"),
+    (lambda: orvantide.days_of(2027, diocese="zz"), ValueError,
+     "'zz' is not a diocese of the United States; orvantide.DIOCESES names them"),
+    (lambda: orvantide.day_of(2027, 5, 6, diocese="boston", ascension="sunday"), TypeError,
+     "give the ascension or the diocese, not both"),
+    (lambda: orvantide.calendar_file([2027], diocese=5), TypeError,
+     "the diocese must be a str, not int"),
+])
+def test_a_diocese_refused(call, kind, message):
+    with pytest.raises(kind) as raised:
+        call()
+    assert str(raised.value) == message
