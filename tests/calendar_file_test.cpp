@@ -495,6 +495,30 @@ TEST(CalendarFile, TheClocksEdgesAreToday) {
     }
 }
 
+// Today is the local date, where the UTC date is the day after (8 p.m. in
+// Los Angeles) or the day before (6 a.m. at Kiritimati, UTC+14).
+TEST(CalendarFile, TodayIsTheLocalDateEitherSideOfUtc) {
+    const std::string target = testing::target_platform();
+    if (target == "windows" || target == "wasi") {
+        GTEST_SKIP() << "a test of the Linux builds, whose clock libfaketime moves";
+    }
+    const std::string library = ORVANTIDE_FAKETIME;
+    ASSERT_NE(library, "") << "libfaketime is missing: install the Debian package faketime";
+    for (const auto& [zone, clock] : {std::pair{"America/Los_Angeles", "@2027-03-07 20:00:00"},
+                                      std::pair{"Pacific/Kiritimati", "@2027-03-07 06:00:00"}}) {
+        const auto today =
+            run_program({.program = "orvantide-day",
+                         .arguments = {"--json"},
+                         .environment = {"SOURCE_DATE_EPOCH", std::string("TZ=") + zone,
+                                         "LD_PRELOAD=" + library, std::string("FAKETIME=") + clock,
+                                         "QEMU_UNSET_ENV=LD_PRELOAD",
+                                         "ASAN_OPTIONS=verify_asan_link_order=0"}});
+        EXPECT_EQ(today.exit_status, 0) << zone << ": " << today.errors;
+        EXPECT_TRUE(today.output.starts_with("{\"date\":\"2027-03-07\""))
+            << zone << ": " << today.output;
+    }
+}
+
 // On the Sunday, only the Ascension's event differs: its date, three days
 // on, and its name; its UID and every other byte stay.
 TEST(CalendarFile, AscensionOnSundayMovesOnlyThatEvent) {
