@@ -116,7 +116,7 @@ std::string_view rank_name(celebration_rank rank) noexcept {
 } // namespace
 
 char* put_date(char* at, const year_month_day& date) noexcept {
-    return put(at, text_of_date(date).view());
+    return write_date(at, date);
 }
 
 namespace {

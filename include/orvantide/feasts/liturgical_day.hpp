@@ -29,22 +29,29 @@ struct date_text {
     [[nodiscard]] constexpr std::string_view view() const noexcept { return {chars.data(), size}; }
 };
 
-// The text of `date`. Precondition: a year 1..99999, a month 1..12, a day 1..31.
-[[nodiscard]] constexpr date_text text_of_date(const year_month_day& date) noexcept {
-    date_text text{};
+// Writes the text of `date` at `at` and returns its end (room for 11 bytes).
+// Precondition: a year 1..99999, a month 1..12, a day 1..31.
+constexpr char* write_date(char* at, const year_month_day& date) noexcept {
     const auto two = [&](int value) { // 0..99
-        text.chars[text.size++] = static_cast<char>('0' + value / 10);
-        text.chars[text.size++] = static_cast<char>('0' + value % 10);
+        *at++ = static_cast<char>('0' + value / 10);
+        *at++ = static_cast<char>('0' + value % 10);
     };
     if (date.year > 9999) {
-        text.chars[text.size++] = static_cast<char>('0' + date.year / 10000);
+        *at++ = static_cast<char>('0' + date.year / 10000);
     }
     two(date.year / 100 % 100);
     two(date.year % 100);
-    text.chars[text.size++] = '-';
+    *at++ = '-';
     two(date.month);
-    text.chars[text.size++] = '-';
+    *at++ = '-';
     two(date.day);
+    return at;
+}
+
+// The text of `date`. Precondition: as write_date's.
+[[nodiscard]] constexpr date_text text_of_date(const year_month_day& date) noexcept {
+    date_text text{};
+    text.size = static_cast<std::size_t>(write_date(text.chars.data(), date) - text.chars.data());
     return text;
 }
 static_assert(text_of_date({5, 3, 7}).view() == "0005-03-07" &&
@@ -227,10 +234,11 @@ calendar_year_of(const feast_year& computed, ascension_day ascension = ascension
                                           result.optional};
         detail::celebrations_on(in, ordinal, celebrated);
         result.color = result.celebration.color;
-        result.obligation = detail::is_holy_day_of_obligation(in, ordinal) ? day_obligation::yes
-                                                                           : day_obligation::no;
-        result.obligation_of_the_sunday =
-            result.weekday == day_of_week::sunday && !detail::is_holy_day_by_date(in, ordinal);
+        // Every Sunday, and the holy days by their dates.
+        const bool on_sunday = result.weekday == day_of_week::sunday;
+        const bool by_date = detail::is_holy_day_by_date(in, ordinal);
+        result.obligation = on_sunday || by_date ? day_obligation::yes : day_obligation::no;
+        result.obligation_of_the_sunday = on_sunday && !by_date;
         for (int i = 0; i < result.feast_count; ++i) {
             result.feasts_kept[detail::slot(i)] = detail::feast_kept_from(
                 in, celebrated, ordinal,
