@@ -653,7 +653,7 @@ struct key_bits {
 
 // Whether record `record` of `calendar` is kept in `year`: in its years, and
 // no calendar below `calendar` up to `leaf` keeps a record of its key then
-// (`below` holding the bits of their keys).
+// (`below_keys` holding the bits of their keys).
 constexpr bool in_force(const celebration_record& record, const calendar_layer& calendar,
                         const calendar_layer& leaf, int year, const key_bits& below_keys) noexcept {
     if (year < record.first_year || year > record.last_year) {
@@ -751,6 +751,33 @@ constexpr celebration_year celebration_year_of(const feast_year& computed,
 
 // Room for the records of one day: its own and those moved onto it.
 inline constexpr std::size_t MOST_RECORDS_A_DAY = 24;
+
+// The most records a day of `calendar` (and its parents) can have: those of
+// its busiest fixed date, every record of a moving date and every solemnity,
+// which may be moved onto it.
+constexpr std::size_t most_records_a_day(const calendar_layer& calendar) noexcept {
+    std::size_t moving = 0;
+    std::array<std::size_t, 13 * 32> on_date{};
+    for (const calendar_layer* layer = &calendar;; layer = layer->parent) {
+        for (const celebration_record& record : layer->records) {
+            if (record.date.rule != date_rule::fixed ||
+                record.rank == celebration_rank::solemnity) {
+                ++moving;
+            } else {
+                ++on_date[slot(record.date.month * 32 + record.date.day)];
+            }
+        }
+        if (layer->depth == 0) {
+            break;
+        }
+    }
+    std::size_t most_fixed = 0;
+    for (const std::size_t count : on_date) {
+        most_fixed = count > most_fixed ? count : most_fixed;
+    }
+    return most_fixed + moving;
+}
+static_assert(most_records_a_day(UNITED_STATES) <= MOST_RECORDS_A_DAY);
 
 constexpr void offer(const day_celebrations& result, const celebration_record& record,
                      celebration_rank rank) noexcept {
