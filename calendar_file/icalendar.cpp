@@ -438,12 +438,8 @@ constexpr bool is_asked(celebration_rank rank, celebrations_in_file asked) noexc
 void put_row_event(io::text_output& out, const feast_year& computed, feast_row row,
                    const liturgical_day& today, const event_templates& templates) noexcept {
     const int year = computed.year;
-    char
-        uid[UID_YEAR.size() + std::tuple_size_v<decltype(row_key::characters)> + UID_DOMAIN.size()];
-    char* end = put(put(put_digits(uid, year, YEAR_DIGITS), "-"), ROW_KEYS[row].text());
-    end = put(end, UID_DOMAIN);
     char* at = put_day_event_start(reserve(out, MAX_EVENT_SIZE),
-                                   {uid, static_cast<std::size_t>(end - uid)}, year,
+                                   uid_of(year, FEAST_RECORDS[row].key).text(), year,
                                    today.date.month, today.date.day, templates);
     at = put_text_line(at, "SUMMARY", feast_name(row, templates.ascension));
     if (row == ROW_ADVENT_I && computed.has_letters) {

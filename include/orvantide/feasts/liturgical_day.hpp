@@ -141,7 +141,6 @@ static_assert(std::find(ROW_COLORS.begin(), ROW_COLORS.end(), liturgical_color::
 // celebration placed and every transfer done.
 struct calendar_year {
     detail::celebration_year in;
-    std::array<int, FEAST_COUNT> row_days; // each row's day number, the Ascension's where kept
     bool celebrated; // whether the celebrations are placed: from 1970, when asked for
 };
 
@@ -160,15 +159,9 @@ calendar_year_of(const feast_year& computed, const liturgical_calendar& calendar
     const detail::season_bounds bounds = detail::bounds_of(computed);
     const bool celebrated =
         computed.year >= FIRST_CELEBRATION_YEAR && contents == year_contents::celebrations;
-    calendar_year year{celebrated ? detail::celebration_year_of(computed, calendar, bounds)
-                                  : detail::unplaced_year_of(computed, ascension, bounds),
-                       {},
-                       celebrated};
-    for (int index = 0; index < FEAST_COUNT; ++index) {
-        const month_day date = feast_date(computed, static_cast<feast_row>(index), ascension);
-        year.row_days[detail::slot(index)] = day_number(computed.year, date.month, date.day);
-    }
-    return year;
+    return {celebrated ? detail::celebration_year_of(computed, calendar, bounds)
+                       : detail::unplaced_year_of(computed, ascension, bounds),
+            celebrated};
 }
 
 // The year of `computed` in the calendar of the United States, with the
@@ -208,7 +201,7 @@ calendar_year_of(const feast_year& computed, ascension_day ascension = ascension
     liturgical_color first_feast_color = liturgical_color::none;
     for (int index = 0; index < FEAST_COUNT; ++index) {
         const auto row = static_cast<feast_row>(index);
-        if (calendar.row_days[detail::slot(index)] != today ||
+        if (calendar.in.rows[detail::slot(row)] != ordinal ||
             result.feast_count == MOST_FEASTS_A_DAY) {
             continue;
         }

@@ -243,8 +243,8 @@ struct celebration_year {
     int epiphany;
     int ascension_kept;
     season_bounds bounds;
-    std::array<int, FEAST_COUNT> rows;             // each row's ordinal day
-    std::array<int, TIME_DAY_COUNT> time_days;     // each of PROPER_OF_TIME_DAYS'
+    std::array<int, FEAST_COUNT> rows;         // each row's ordinal day, the Ascension's where kept
+    std::array<int, TIME_DAY_COUNT> time_days; // each of PROPER_OF_TIME_DAYS'
     std::array<placed_record, MOST_PLACED> placed; // by own day, in the calendar's order
     std::size_t placed_count;
     std::array<std::uint16_t, MOST_DAYS + 2> day_start; // day d's: placed[day_start[d]..[d + 1])
@@ -317,6 +317,8 @@ constexpr celebration_year unplaced_year_of(const feast_year& computed, ascensio
     in.ascension_kept = ascension == ascension_day::sunday
                             ? in.easter + ASCENSION_SUNDAY_DAYS_AFTER_EASTER
                             : in.rows[ROW_ASCENSION_THURSDAY];
+    // Its row is the feast of the day the Ascension is kept.
+    in.rows[ROW_ASCENSION_THURSDAY] = in.ascension_kept;
     for (std::size_t i = 0; i < TIME_DAY_COUNT; ++i) {
         in.time_days[i] = record_day(in, PROPER_OF_TIME_DAYS[i]);
     }
