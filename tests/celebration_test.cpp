@@ -125,6 +125,8 @@ constexpr known_celebration KNOWN[] = {
      "vincent_deacon o "},
     {2025, 12, 12, "our_lady_of_guadalupe", rank::feast, color::white, false},
     {1980, 12, 12, "our_lady_of_guadalupe", rank::memorial, color::white, false},
+    {1987, 12, 12, "our_lady_of_guadalupe", rank::memorial, color::white, false},
+    {1988, 12, 12, "our_lady_of_guadalupe", rank::feast, color::white, false},
     // St. Jane Frances de Chantal: in the proper on 18 August while 12
     // December was Our Lady of Guadalupe's feast, from 2002 on 12 August.
     {1995, 8, 18, "ordinary_time_19_friday", rank::weekday, color::green, false,
@@ -132,10 +134,20 @@ constexpr known_celebration KNOWN[] = {
     {2005, 8, 12, "ordinary_time_19_friday", rank::weekday, color::green, false,
      "jane_frances_de_chantal o "},
     {2005, 8, 18, "ordinary_time_20_thursday", rank::weekday, color::green, false},
+    {1987, 8, 18, "ordinary_time_20_tuesday", rank::weekday, color::green, false},
+    {1988, 8, 18, "ordinary_time_20_thursday", rank::weekday, color::green, false,
+     "jane_frances_de_chantal o "},
+    {2001, 8, 18, "ordinary_time_19_saturday", rank::weekday, color::green, false,
+     "jane_frances_de_chantal o blessed_virgin_mary_on_saturday o "},
+    {2002, 8, 12, "ordinary_time_19_monday", rank::weekday, color::green, false,
+     "jane_frances_de_chantal o "},
     // The Immaculate Heart of Mary, an optional memorial until 1996.
     {1990, 6, 23, "ordinary_time_11_saturday", rank::weekday, color::green, false,
      "immaculate_heart_of_mary o blessed_virgin_mary_on_saturday o "},
     {1997, 6, 7, "immaculate_heart_of_mary", rank::memorial, color::white, false},
+    {1993, 6, 19, "ordinary_time_11_saturday", rank::weekday, color::green, false,
+     "romuald o immaculate_heart_of_mary o blessed_virgin_mary_on_saturday o "},
+    {1996, 6, 15, "immaculate_heart_of_mary", rank::memorial, color::white, false},
     {2027, 7, 14, "kateri_tekakwitha", rank::memorial, color::white, false},
     {2027, 9, 9, "peter_claver", rank::memorial, color::white, false},
     {2027, 10, 19, "john_de_brebeuf_isaac_jogues_and_companions", rank::memorial, color::red,
@@ -228,6 +240,8 @@ TEST(Celebrations, TitlesOfTheirYears) {
         {2021, 12, 10, "Our Lady of Loreto"},
         {2017, 1, 23, "Day of Prayer for the Legal Protection of Unborn Children"},
         {2011, 1, 22, "Day of Penance for Violations to the Dignity of the Human Person"},
+        {2003, 1, 22, "Day of Penance for Violations to the Dignity of the Human Person"},
+        {2012, 1, 23, "Day of Prayer for the Legal Protection of Unborn Children"},
     };
     for (const titled& known : TITLES) {
         const liturgical_day got = day_of(known.year, known.month, known.day);
