@@ -218,6 +218,16 @@ constexpr std::size_t records_under(const calendar_layer& calendar) noexcept {
 }
 static_assert(records_under(UNITED_STATES) <= MOST_PLACED);
 
+// Every solemnity of a calendar and its parents, each of which may be moved.
+constexpr std::size_t solemnities_under(const calendar_layer& calendar) noexcept {
+    std::size_t count = 0;
+    for (const celebration_record& record : calendar.records) {
+        count += record.rank == celebration_rank::solemnity ? 1 : 0;
+    }
+    return count + (calendar.depth == 0 ? 0 : solemnities_under(*calendar.parent));
+}
+static_assert(solemnities_under(UNITED_STATES) <= MOST_MOVED);
+
 // A record of the calendar placed in a year.
 struct placed_record {
     const celebration_record* record;
