@@ -2,6 +2,7 @@
 #include "day_report/day_command.hpp"
 #include "platform/clock.hpp"
 #include "platform/command_entry.hpp"
+#include "platform/files.hpp"
 #include "platform/standard_streams.hpp"
 
 #include <cstdlib>
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
         // (where time() would give 1970 under WASI).
         const long long now = platform::clock_seconds();
         const day_command::day_invocation invocation{
-            input.arguments, input.source_date_epoch, now, local_date(now), ORVANTIDE_VERSION,
+            input.arguments, input.source_date_epoch, now,
+            local_date(now), ORVANTIDE_VERSION,       platform::read_file,
         };
         // All of it is text: a Windows text stream ends its lines in CR LF.
         return run_day_command(invocation, platform::standard_output(), platform::standard_error(),

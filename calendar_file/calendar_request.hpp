@@ -66,6 +66,8 @@ struct calendar_request {
     ascension_day ascension;
     bool sundays;
     celebrations_in_file celebrations;
+    const calendar_layer* calendar = &UNITED_STATES; // the calendar the years are kept in
+    std::string_view name = {}; // the calendar's name, for a proper calendar's file
 };
 
 // The room a calendar file is written in, owned by whoever writes it (in

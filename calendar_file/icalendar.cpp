@@ -229,7 +229,7 @@ time_stamp utc_time_stamp(long long seconds) noexcept {
 }
 
 void put_calendar_start(io::text_output& out, std::string_view version,
-                        celebrations_in_file celebrations) noexcept {
+                        celebrations_in_file celebrations, std::string_view name) noexcept {
     constexpr std::string_view PRODUCT_BEFORE = "-//Orvantide//orvantide-ics ";
     constexpr std::string_view PRODUCT_AFTER = "//EN";
     // What the file holds, by the celebrations it adds. The same whatever
@@ -251,7 +251,8 @@ void put_calendar_start(io::text_output& out, std::string_view version,
         "The movable feasts, the solemnities, the feasts and the obligatory memorials of the "
         "Roman Catholic calendar as kept in the United States, each on the day it is kept.",
     };
-    const std::string_view NAME = NAMES[static_cast<std::size_t>(celebrations)];
+    const std::string_view NAME =
+        name.empty() ? NAMES[static_cast<std::size_t>(celebrations)] : name;
     const std::string_view ABOUT = ABOUTS[static_cast<std::size_t>(celebrations)];
     // Fetched again once a week: the feasts change only with a release, and
     // a file of "this year and the next" moves on once a year.
@@ -283,6 +284,7 @@ void prepare_events(event_templates& templates, const event_settings& settings) 
     templates.celebrations = settings.celebrations;
     templates.stamp = settings.stamp;
     templates.last_modified = settings.last_modified;
+    templates.calendar = settings.calendar;
     // Each event fits its slot of MAX_EVENT_SIZE bytes (events_fit).
     for (int index = 0; index <= FEAST_COUNT; ++index) {
         const int row = index < FEAST_COUNT ? index : ROW_ADVENT_I;
@@ -433,6 +435,18 @@ constexpr bool is_asked(celebration_rank rank, celebrations_in_file asked) noexc
     }
 }
 
+// The event of the celebration kept `today`, named by its title, with a UID
+// of the year and its key.
+void put_celebration_event(io::text_output& out, const liturgical_day& today,
+                           const event_templates& templates) noexcept {
+    const auto [year, month, day] = today.date;
+    char* at = put_day_event_start(reserve(out, MAX_EVENT_SIZE),
+                                   uid_of(year, today.celebration.key.view()).text(), year, month,
+                                   day, templates);
+    at = put_text_line(at, "SUMMARY", today.celebration.title.view());
+    commit(out, put_kept_event_end(at, today));
+}
+
 // Row `row`'s event of `computed`'s year on `today`, the day its
 // celebration is kept (or, not kept that year, the report's date).
 void put_row_event(io::text_output& out, const feast_year& computed, feast_row row,
@@ -478,17 +492,39 @@ void put_kept_year_events(io::text_output& out, const calendar_year& calendar,
             return true;
         }
         if (sunday || is_asked(kept.rank, templates.celebrations)) {
-            char* at = put_day_event_start(reserve(out, MAX_EVENT_SIZE),
-                                           uid_of(year, kept.key.view()).text(), year, month, day,
-                                           templates);
-            at = put_text_line(at, "SUMMARY", kept.title.view());
-            commit(out, put_kept_event_end(at, today));
+            put_celebration_event(out, today, templates);
             return true;
         }
         for (int i = 0; i < today.feast_count; ++i) {
             const feast_keeping keeping = today.feasts_kept[detail::slot(i)].keeping;
             if (keeping == feast_keeping::not_kept || keeping == feast_keeping::offered) {
                 put_row_event(out, computed, today.feast_rows[detail::slot(i)], today, templates);
+                return true;
+            }
+        }
+        return true;
+    });
+}
+
+// The solemnities and feasts of the proper calendar's own records kept in
+// `calendar`'s year, in date order, but those a report row shows.
+void put_own_events(io::text_output& out, const calendar_year& calendar,
+                    const event_templates& templates) noexcept {
+    const int year = calendar.in.computed.year;
+    for_each_civil_date(year, [&](int month, int day) {
+        const liturgical_day today = day_of(calendar, month, day);
+        const celebration& kept = today.celebration;
+        if (kept.rank != celebration_rank::solemnity && kept.rank != celebration_rank::feast) {
+            return true;
+        }
+        for (const feast_record& record : FEAST_RECORDS) {
+            if (kept.key == record.celebration) {
+                return true;
+            }
+        }
+        for (const celebration_record& own : templates.calendar->records) {
+            if (kept.key == own.key) {
+                put_celebration_event(out, today, templates);
                 return true;
             }
         }
@@ -530,23 +566,27 @@ void put_row_events(io::text_output& out, const feast_year& computed,
 
 void put_year_events(io::text_output& out, int year, const event_templates& templates) noexcept {
     const feast_year computed = feasts_of(year);
-    if (templates.celebrations == celebrations_in_file::none && !templates.sundays) {
+    const bool own = templates.calendar->depth > UNITED_STATES.depth;
+    const bool celebrations = templates.celebrations != celebrations_in_file::none;
+    if (!celebrations && !templates.sundays && !own) {
         put_row_events(out, computed, templates);
         return;
     }
     // A year's days are read only where the file asks for more than the
     // rows; for Sundays alone, the Proper of Time's.
     const calendar_year calendar = calendar_year_of(
-        computed, templates.ascension,
-        templates.celebrations != celebrations_in_file::none ? year_contents::celebrations
-                                                             : year_contents::proper_of_time);
-    if (calendar.celebrated) {
+        computed, liturgical_calendar{templates.calendar, templates.ascension},
+        celebrations || own ? year_contents::celebrations : year_contents::proper_of_time);
+    if (calendar.celebrated && celebrations) {
         put_kept_year_events(out, calendar, templates);
         return;
     }
     put_row_events(out, computed, templates);
     if (templates.sundays) {
         put_sunday_events(out, calendar, templates);
+    }
+    if (own && calendar.celebrated) {
+        put_own_events(out, calendar, templates);
     }
 }
 

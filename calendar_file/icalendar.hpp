@@ -5,6 +5,7 @@
 #include "io/buffered_text.hpp"
 #include "io/command_line.hpp"
 #include "orvantide/calendar/easter.hpp"
+#include "orvantide/feasts/celebrations.hpp"
 #include "orvantide/feasts/feast_table.hpp"
 #include "orvantide/feasts/feasts.hpp"
 
@@ -85,8 +86,9 @@ inline constexpr std::array<std::string_view, 4> CELEBRATIONS_WORDS{"", "solemni
 // of it: that it is published, its name and description (which say what it
 // holds, by the `celebrations` it adds), and how often to fetch it again;
 // the same texts whatever years the file holds.
+// A proper calendar's file names it instead (`name`, when not empty).
 void put_calendar_start(io::text_output& out, std::string_view version,
-                        celebrations_in_file celebrations) noexcept;
+                        celebrations_in_file celebrations, std::string_view name = {}) noexcept;
 
 // The text of each row's event with its year, date and letter left open,
 // written once for all the years of a file: an event is then a copy and
@@ -108,6 +110,7 @@ struct event_templates {
     celebrations_in_file celebrations;
     time_stamp stamp; // for those events
     time_stamp last_modified;
+    const calendar_layer* calendar; // the calendar the years are kept in
 };
 
 // How the events of a file are written.
@@ -117,6 +120,10 @@ struct event_settings {
     ascension_day ascension;
     bool sundays = false; // an event for each Sunday that no feast's event is on
     celebrations_in_file celebrations = celebrations_in_file::none;
+    // The calendar the years are kept in: a parish's or diocese's own over
+    // that of the United States adds its solemnities and feasts to the
+    // report's feasts.
+    const calendar_layer* calendar = &UNITED_STATES;
 };
 
 // The category of the events on holy days of obligation.
@@ -140,6 +147,9 @@ void prepare_events(event_templates& templates, const event_settings& settings) 
 // whose celebration is not kept that year, on its date, where no other
 // event is; and every event on a holy day of obligation in the category
 // OBLIGATION_CATEGORY.
+// In a proper calendar without celebrations asked for, from 1970 on, the
+// solemnities and feasts of its own that are kept follow the report's
+// events (and the Sundays'), in date order, named and with UIDs as above.
 void put_year_events(io::text_output& out, int year, const event_templates& templates) noexcept;
 
 void put_calendar_end(io::text_output& out) noexcept;

@@ -29,9 +29,9 @@ constexpr std::string_view HELP_AFTER_RANGE =
     "LAST. The years are written in ascending order, each once.\n"
     "\n"
     "  --next N          add this year and the N years after it (N up to 100)\n"
-    "  --ascension=WHEN  the Ascension on thursday, as the report has it, or on\n"
-    "                    sunday, where most dioceses keep it\n"
+    "  --ascension=WHEN  the Ascension on thursday (as the report has it) or sunday\n"
     "  --diocese=NAME    a diocese's calendar (its Ascension); --dioceses: the names\n"
+    "  --proper=FILE     a parish's or diocese's own calendar (TOML), its days added\n"
     "  --sundays         add each Sunday no feast is on, named as the Missal has it\n"
     "  --celebrations=RANK  from 1970, the days kept: the feasts and those of RANK\n"
     "                    or above (solemnities, feasts or memorials), one a day\n"
@@ -41,7 +41,7 @@ constexpr std::string_view HELP_AFTER_RANGE =
     "Each event's DTSTAMP is the time of writing, or SOURCE_DATE_EPOCH (whole\n"
     "seconds since 1970) when that is set; this year is that time's, in UTC.\n"
     "Exit status: 0 when the file is written, 1 when it cannot be written (or for\n"
-    "--next, the clock is outside 1970 to 9999), 2 for bad arguments.\n"
+    "--next, the clock is outside 1970 to 9999), 2 for bad arguments or FILE.\n"
     "\n"
     "Examples: orvantide-ics 2025-2035 2040 > feasts.ics\n"
     "          orvantide-ics --next 10 --ascension=sunday > feed.ics\n";
@@ -109,7 +109,8 @@ constexpr std::string_view CELEBRATIONS = "--celebrations";
 
 // The option with a value that `word` names, or {} for none.
 constexpr std::string_view valued_option(std::string_view word) noexcept {
-    for (const std::string_view name : {NEXT, ASCENSION, CELEBRATIONS, DIOCESE_OPTION}) {
+    for (const std::string_view name :
+         {NEXT, ASCENSION, CELEBRATIONS, DIOCESE_OPTION, io::PROPER_OPTION}) {
         if (io::names_option(word, name)) {
             return name;
         }
@@ -123,7 +124,8 @@ struct settings {
     ascension_day ascension = ascension_day::thursday;
     bool sundays = false;
     celebrations_in_file celebrations = celebrations_in_file::none;
-    bool list_dioceses = false; // --dioceses
+    bool list_dioceses = false;              // --dioceses
+    const proper_calendar* proper = nullptr; // --proper's, or none
 };
 
 // Reads the value of `name` from `word` (--NAME=VALUE) or from the argument
@@ -131,8 +133,25 @@ struct settings {
 // returns false for a value it cannot use.
 bool read_option(std::string_view name, std::string_view word,
                  std::span<const char* const> arguments, std::size_t& index, settings& chosen,
+                 const ics_invocation& invocation, ics_buffers& buffers,
                  io::byte_sink diagnostics) noexcept {
     std::size_t chosen_word = 0;
+    // A parish's or diocese's own calendar, over its diocese's, whose
+    // Ascension it then takes.
+    if (name == io::PROPER_OPTION) {
+        std::string_view path;
+        if (!io::option_value(name, word, arguments, index, path) || path.empty()) {
+            report_bad(diagnostics, "--proper needs a file", {}, "");
+            return false;
+        }
+        if (!io::load_proper_file(path.data(), invocation.read_file, buffers.proper, diagnostics,
+                                  PROGRAM)) {
+            return false;
+        }
+        chosen.proper = &buffers.proper.calendar;
+        chosen.ascension = calendar_of(buffers.proper.calendar, chosen.ascension).ascension;
+        return true;
+    }
     if (name == ASCENSION) {
         if (!io::read_word(diagnostics, PROGRAM, name, word, arguments, index, ASCENSION_WORDS,
                            chosen_word)) {
@@ -198,7 +217,8 @@ int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
             return true;
         }
         if (const std::string_view name = valued_option(word); !name.empty()) {
-            return read_option(name, word, arguments, index, chosen, diagnostics);
+            return read_option(name, word, arguments, index, chosen, invocation, buffers,
+                               diagnostics);
         }
         report_bad(diagnostics, "unknown option '", word, "'");
         return false;
@@ -285,7 +305,9 @@ int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
     const request_check written =
         write_calendar(out,
                        {buffers.years, stamp_seconds, invocation.release_time, invocation.version,
-                        chosen.ascension, chosen.sundays, chosen.celebrations},
+                        chosen.ascension, chosen.sundays, chosen.celebrations,
+                        chosen.proper != nullptr ? &chosen.proper->layer : &UNITED_STATES,
+                        chosen.proper != nullptr ? chosen.proper->name.view() : std::string_view{}},
                        buffers.events);
     static_cast<void>(written); // a year is asked for: checked above
     return write_and_close(out, {}, diagnostics);

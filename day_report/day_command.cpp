@@ -32,12 +32,14 @@ constexpr std::string_view HELP =
     "                    or on sunday, where most dioceses keep it\n"
     "  --diocese=NAME    the calendar of a diocese (its Ascension); --dioceses lists\n"
     "                    their names\n"
+    "  --proper=FILE     a parish's or diocese's own calendar, from a TOML file\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n"
     "An option given twice counts as given last.\n"
     "\n"
     "Exit status: 0 when every day is written, 1 when the output cannot be\n"
-    "written or the clock is outside 1970 to 9999, 2 for bad arguments.\n"
+    "written or the clock is outside 1970 to 9999, 2 for bad arguments or a bad\n"
+    "FILE.\n"
     "\n"
     "Examples: orvantide-day 2027-03-07\n"
     "          orvantide-day --json 2027 > 2027.jsonl\n";
@@ -46,7 +48,8 @@ constexpr std::string_view HELP =
 struct settings {
     bool json = false;
     ascension_day ascension = ascension_day::thursday;
-    bool list_dioceses = false; // --dioceses
+    bool list_dioceses = false;              // --dioceses
+    const proper_calendar* proper = nullptr; // --proper's, or none
 };
 
 // A date or a whole year, as an argument gives it.
@@ -98,7 +101,10 @@ struct writer {
 
     void put(const asked& what) noexcept {
         const calendar_year calendar =
-            calendar_year_of(feasts_of(what.date.year), chosen.ascension);
+            chosen.proper != nullptr
+                ? calendar_year_of(feasts_of(what.date.year),
+                                   liturgical_calendar{&chosen.proper->layer, chosen.ascension})
+                : calendar_year_of(feasts_of(what.date.year), chosen.ascension);
         if (what.date.month != 0) {
             put(calendar, what.date.month, what.date.day);
             return;
@@ -171,6 +177,23 @@ int run_day_command(const day_invocation& invocation, io::byte_sink output,
             chosen.ascension = calendar_of(DIOCESES[at]).ascension;
             return true;
         }
+        // A parish's or diocese's own calendar, over its diocese's, whose
+        // Ascension it then takes.
+        if (io::names_option(word, io::PROPER_OPTION)) {
+            std::string_view path;
+            if (!io::option_value(io::PROPER_OPTION, word, arguments, index, path) ||
+                path.empty()) {
+                io::report_bad(diagnostics, PROGRAM, "--proper needs a file", {}, "");
+                return false;
+            }
+            if (!io::load_proper_file(path.data(), invocation.read_file, buffers.proper,
+                                      diagnostics, PROGRAM)) {
+                return false;
+            }
+            chosen.proper = &buffers.proper.calendar;
+            chosen.ascension = calendar_of(buffers.proper.calendar, chosen.ascension).ascension;
+            return true;
+        }
         if (io::names_option(word, ASCENSION_OPTION)) {
             std::size_t chosen_word = 0;
             if (!io::read_word(diagnostics, PROGRAM, ASCENSION_OPTION, word, arguments, index,
@@ -208,7 +231,7 @@ int run_day_command(const day_invocation& invocation, io::byte_sink output,
     // Then every date is checked before anything is written, so that a bad
     // one leaves the output empty; then they are written in the order given.
     const auto takes_value = [](std::string_view word) {
-        return word == ASCENSION_OPTION || word == DIOCESE_OPTION;
+        return word == ASCENSION_OPTION || word == DIOCESE_OPTION || word == io::PROPER_OPTION;
     };
     bool any = false;
     if (!io::for_each_operand(arguments, takes_value, [&](std::string_view word) {

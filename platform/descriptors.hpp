@@ -21,6 +21,10 @@ int close_descriptor(int fd) noexcept;
 
 bool is_terminal(int fd) noexcept;
 
+// Opens the file at `path` (UTF-8) for reading its bytes; returns its
+// descriptor, or -e for a failure with error number e.
+int open_file(const char* path) noexcept;
+
 // Prepares standard input for reading, before its first read.
 void prepare_standard_input() noexcept;
 

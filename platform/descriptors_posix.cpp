@@ -1,6 +1,7 @@
 #include "platform/descriptors.hpp"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -63,6 +64,14 @@ int close_descriptor(int fd) noexcept {
     // After an interrupted close the descriptor is gone all the same (Linux):
     // closing it again could close another one.
     return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
+}
+
+int open_file(const char* path) noexcept {
+    int fd = -1;
+    do {
+        fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return fd >= 0 ? fd : -errno;
 }
 
 bool is_terminal(int fd) noexcept {

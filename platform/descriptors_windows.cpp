@@ -4,6 +4,7 @@
 #include <climits>
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 namespace orvantide::platform {
 namespace {
@@ -28,6 +29,18 @@ std::ptrdiff_t write_some(int fd, const char* data, std::ptrdiff_t size) noexcep
 
 int close_descriptor(int fd) noexcept {
     return ::_close(fd) == 0 ? 0 : errno;
+}
+
+int open_file(const char* path) noexcept {
+    // The path is UTF-8, which the ANSI functions would misread: opened by
+    // its UTF-16 name.
+    wchar_t name[MAX_PATH * 4];
+    if (::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, name,
+                              static_cast<int>(sizeof name / sizeof name[0])) == 0) {
+        return -ENOENT;
+    }
+    const int fd = ::_wopen(name, _O_RDONLY | _O_BINARY);
+    return fd >= 0 ? fd : -errno;
 }
 
 bool is_terminal(int fd) noexcept {

@@ -26,7 +26,7 @@ outcome run(std::vector<const char*> arguments, long long now, const char* epoch
     memory_sink output;
     memory_sink errors;
     const ics_invocation invocation{
-        {arguments.data(), arguments.size()}, epoch, now, version, 0, false};
+        {arguments.data(), arguments.size()}, epoch, now, version, 0, false, nullptr};
     const int status = run_ics_command(invocation, output.sink(), errors.sink(), buffers);
     return {status, output.output, errors.output};
 }

@@ -210,8 +210,9 @@ static_assert(time_patterns_are_well_formed());
 // The most records a year of a calendar places: every record of it and of
 // its parents. A calendar with more does not compile (fits_a_year).
 inline constexpr std::size_t MOST_PLACED = 320;
-// The most solemnities a year moves off their own days.
-inline constexpr std::size_t MOST_MOVED = 16;
+// The most solemnities a year moves off their own days, a proper
+// calendar's among them.
+inline constexpr std::size_t MOST_MOVED = 24;
 
 constexpr std::size_t records_under(const calendar_layer& calendar) noexcept {
     return calendar.records.size() + (calendar.depth == 0 ? 0 : records_under(*calendar.parent));
@@ -594,6 +595,11 @@ constexpr bool is_free_day(const celebration_year& in, int day) noexcept {
             return false;
         }
     }
+    for (std::size_t i = 0; i < in.moved_count; ++i) {
+        if (in.placed[in.moved[i]].kept == day) {
+            return false; // a solemnity moved there before
+        }
+    }
     return true;
 }
 
@@ -619,13 +625,20 @@ constexpr int kept_day(const celebration_year& in, std::size_t solemnity, int da
         is_free_day(in, day - 1)) {
         return day - 1;
     }
-    if (in.palm_sunday <= day && day <= in.easter + 7) {
+    // A proper solemnity goes to the nearest free day (no. 60), except from
+    // a Sunday of Advent, Lent or Easter outside Holy Week and its Octave,
+    // which it leaves for the Monday (no. 5).
+    const bool proper = in.placed[solemnity].level == day_level::proper_solemnity;
+    const bool in_holy_week_or_octave = in.palm_sunday <= day && day <= in.easter + 7;
+    if (in_holy_week_or_octave && !proper) {
         return in.easter + 8;
     }
     // Two solemnities on one day: the saint's goes to the day before, or,
-    // where that is taken, to the nearest free day.
-    if (impeded == impediment::lords_solemnity) {
-        for (int distance = 1; distance < 8; ++distance) {
+    // where that is taken, to the nearest free day; of two as near, the
+    // earlier.
+    if (impeded == impediment::lords_solemnity || (proper && in_holy_week_or_octave) ||
+        (proper && weekday_on(in, day) != SUNDAY)) {
+        for (int distance = 1; distance <= 16; ++distance) {
             if (is_free_day(in, day - distance)) {
                 return day - distance;
             }
@@ -738,14 +751,19 @@ constexpr void place_records(celebration_year& in, const calendar_layer& calenda
         in.placed[next[slot(found[i].day)]++] = found[i];
     }
     in.placed_count = count;
-    for (std::size_t i = 0; i < count; ++i) {
-        placed_record& placed = in.placed[i];
-        if (placed.record->rank != celebration_rank::solemnity) {
-            continue;
-        }
-        placed.kept = static_cast<std::int16_t>(kept_day(in, i, placed.day));
-        if (placed.kept != placed.day && in.moved_count < in.moved.size()) {
-            in.moved[in.moved_count++] = static_cast<std::uint16_t>(i);
+    // The General Calendar's solemnities first, so that a proper one moved
+    // finds the days they are moved to taken.
+    for (const bool proper : {false, true}) {
+        for (std::size_t i = 0; i < count; ++i) {
+            placed_record& placed = in.placed[i];
+            if (placed.record->rank != celebration_rank::solemnity ||
+                (placed.level == day_level::proper_solemnity) != proper) {
+                continue;
+            }
+            placed.kept = static_cast<std::int16_t>(kept_day(in, i, placed.day));
+            if (placed.kept != placed.day && in.moved_count < in.moved.size()) {
+                in.moved[in.moved_count++] = static_cast<std::uint16_t>(i);
+            }
         }
     }
 }
@@ -761,8 +779,9 @@ constexpr celebration_year celebration_year_of(const feast_year& computed,
     return in;
 }
 
-// Room for the records of one day: its own and those moved onto it.
-inline constexpr std::size_t MOST_RECORDS_A_DAY = 24;
+// Room for the records of one day: its own and those moved onto it, a
+// proper calendar's among them.
+inline constexpr std::size_t MOST_RECORDS_A_DAY = 32;
 
 // The most records a day of `calendar` (and its parents) can have: those of
 // its busiest fixed date, every record of a moving date and every solemnity,

@@ -1,0 +1,61 @@
+// A parish's or diocese's own calendar read from its file (TOML), and the
+// words of what is wrong with one, which every face says the same way.
+#pragma once
+
+#include "io/byte_streams.hpp"
+#include "io/short_text.hpp"
+#include "orvantide/feasts/proper_calendar.hpp"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace orvantide::io {
+
+// The largest file a proper calendar is read from.
+inline constexpr std::size_t MOST_PROPER_FILE_BYTES = 1024 * 1024;
+
+// Room for a refusal: its place, the field and value, and the text.
+using proper_message = short_text<512>;
+
+// Appends "WHERE: SUBJECT TEXT": the place of the fault ("parish.toml:7:8",
+// "celebration[2]"), what it concerns ("kind 'titular'", "first_year 2030",
+// "'colour'", "date") and what the refusal says of it. A value is shown as
+// given, cut short, any byte that is not printable ASCII as '?'.
+void put_proper_refusal(proper_message& message, std::string_view where, std::string_view subject,
+                        proper_fault fault) noexcept;
+
+// Appends FIELD 'VALUE' (or FIELD VALUE, unquoted, for a number): a subject.
+void put_subject(proper_message& message, std::string_view field, std::string_view value,
+                 bool quoted) noexcept;
+
+// Reads the proper calendar in `text`, the TOML of the file `file_name`
+// (as messages name it), into `into`. Returns true, or false with
+// "FILE:LINE:COLUMN: what is wrong" in `message` and `into` to be dropped.
+[[nodiscard]] bool read_proper_file(std::string_view text, std::string_view file_name,
+                                    proper_calendar& into, proper_message& message) noexcept;
+
+// How a command reads a file it is named: up to `capacity` bytes of the file
+// at `path` (UTF-8) into `buffer`; how many (`capacity` for a file of that
+// size or more), or -e for a failure with error number e.
+using file_reader = std::ptrdiff_t(const char* path, char* buffer,
+                                   std::ptrdiff_t capacity) noexcept;
+
+// The option that names a proper calendar's file, as the commands name it.
+inline constexpr std::string_view PROPER_OPTION = "--proper";
+
+// Room to read a proper calendar's file in, and the calendar read, owned by
+// whoever runs a command (in static storage: a mebibyte).
+struct proper_file_buffers {
+    std::array<char, MOST_PROPER_FILE_BYTES + 1> text;
+    proper_calendar calendar;
+};
+
+// Reads the file at `path` with `read` into `buffers.calendar`. Returns
+// true, or false after telling on `diagnostics` what is wrong, in one line
+// that starts "PROGRAM: ".
+[[nodiscard]] bool load_proper_file(const char* path, file_reader* read,
+                                    proper_file_buffers& buffers, byte_sink diagnostics,
+                                    std::string_view program) noexcept;
+
+} // namespace orvantide::io
