@@ -19,7 +19,8 @@ namespace orvantide::io {
 void put_subject(proper_message& message, std::string_view field, std::string_view value,
                  bool quoted) noexcept {
     constexpr std::size_t LONGEST_SHOWN = 64;
-    message << field << (field.empty() ? "" : " ") << (quoted ? "'" : "");
+    message << field << (field.empty() || (value.empty() && !quoted) ? "" : " ")
+            << (quoted ? "'" : "");
     for (std::size_t i = 0; i < value.size() && i < LONGEST_SHOWN; ++i) {
         const auto byte = static_cast<unsigned char>(value[i]);
         message << std::string_view{byte >= 0x20 && byte < 0x7F ? &value[i] : "?", 1};

@@ -1,6 +1,7 @@
 #include "platform/descriptors.hpp"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -67,6 +68,13 @@ int close_descriptor(int fd) noexcept {
 }
 
 int open_file(const char* path) noexcept {
+#if defined(__wasi__)
+    // WASI starts every module in "/": a relative name is found from the
+    // folder the launcher says the command was started in.
+    if (const char* folder = std::getenv("PWD"); folder != nullptr && path[0] != '/') {
+        static_cast<void>(::chdir(folder));
+    }
+#endif
     int fd = -1;
     do {
         fd = ::open(path, O_RDONLY | O_CLOEXEC);

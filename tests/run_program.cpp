@@ -125,6 +125,19 @@ void read_available(int& fd, std::string& text, std::size_t most) {
 
 } // namespace
 
+std::string test_file(const std::string& name, const std::string& contents) {
+    const std::string folder = ORVANTIDE_TEST_FILES;
+    ::mkdir(folder.c_str(), 0700);
+    const std::string path = folder + "/" + name;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr ||
+        std::fwrite(contents.data(), 1, contents.size(), file) != contents.size() ||
+        std::fclose(file) != 0) {
+        throw std::runtime_error("cannot write the file " + path);
+    }
+    return path;
+}
+
 std::string call_log_file() {
     const std::string folder = ORVANTIDE_TEST_FILES;
     ::mkdir(folder.c_str(), 0700);

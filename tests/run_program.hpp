@@ -88,6 +88,10 @@ std::vector<std::string> program_command(const std::string& program = "orvantide
 // runs away is killed and the result says so in `runner_failure`.
 program_result run_program(const program_run& run);
 
+// Writes `contents` to the file `name` in the build tree's folder of test
+// files, for a program to read, and returns its path.
+std::string test_file(const std::string& name, const std::string& contents);
+
 // A file for the fault library's counts, and the counts it holds (removing
 // it). In a child process, `preload_faults` sets the program's environment
 // for `fault` and for counting into `log`.

@@ -4,7 +4,7 @@
 // Node 18 needs --experimental-wasi-unstable-preview1 on its command line;
 // from node 20 on, the WASI version is named in the options instead.
 import { readFile } from 'node:fs/promises';
-import { argv, env, exit, versions } from 'node:process';
+import { argv, cwd, env, exit, versions } from 'node:process';
 import { pathToFileURL } from 'node:url';
 import { WASI } from 'node:wasi';
 
@@ -39,12 +39,16 @@ async function main() {
         console.error('usage: node run_wasi.mjs MODULE.wasm [ARGUMENTS...]');
         exit(2);
     }
-    // Of the environment, the module sees only what a command of the project reads.
-    const moduleEnvironment = {};
+    // Of the environment, the module sees only what a command of the project
+    // reads, and the folder it is started in: WASI has none of its own, so a
+    // file named on the command line is found from there, the whole file
+    // system being open to it as to a native program.
+    const moduleEnvironment = { PWD: cwd() };
     if (env.SOURCE_DATE_EPOCH !== undefined) {
         moduleEnvironment.SOURCE_DATE_EPOCH = env.SOURCE_DATE_EPOCH;
     }
     const wasi = new WASI({ args: [modulePath, ...programArguments], env: moduleEnvironment,
+                            preopens: { '/': '/' },
                             returnOnExit: true, ...wasiVersionOptions(versions.node) });
     const module = await WebAssembly.compile(await readFile(modulePath));
     const system = (wasi.getImportObject?.() ?? { wasi_snapshot_preview1: wasi.wasiImport })
