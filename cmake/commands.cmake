@@ -45,9 +45,10 @@ function(orvantide_command target entry summary)
     orvantide_program_target(${target})
     target_link_options(${target} PRIVATE ${ORVANTIDE_HARDENING_LINK})
     if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        # The compiler's helpers (64-bit division on 32-bit ARM) linked in,
-        # so that the programs need nothing but the C library.
-        target_link_options(${target} PRIVATE -static-libgcc)
+        # The compiler's helpers (64-bit division on 32-bit ARM) and the C++
+        # library's parts that reading a TOML file uses linked in, so that
+        # the programs need nothing but the C library.
+        target_link_options(${target} PRIVATE -static-libgcc -static-libstdc++)
     endif()
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
     if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_OBJCOPY)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "io/byte_streams.hpp"
-#include "io/short_text.hpp"
+#include "io/proper_refusal.hpp"
 #include "orvantide/feasts/proper_calendar.hpp"
 
 #include <array>
@@ -11,23 +11,6 @@
 #include <string_view>
 
 namespace orvantide::io {
-
-// The largest file a proper calendar is read from.
-inline constexpr std::size_t MOST_PROPER_FILE_BYTES = 1024 * 1024;
-
-// Room for a refusal: its place, the field and value, and the text.
-using proper_message = short_text<512>;
-
-// Appends "WHERE: SUBJECT TEXT": the place of the fault ("parish.toml:7:8",
-// "celebration[2]"), what it concerns ("kind 'titular'", "first_year 2030",
-// "'colour'", "date") and what the refusal says of it. A value is shown as
-// given, cut short, any byte that is not printable ASCII as '?'.
-void put_proper_refusal(proper_message& message, std::string_view where, std::string_view subject,
-                        proper_fault fault) noexcept;
-
-// Appends FIELD 'VALUE' (or FIELD VALUE, unquoted, for a number): a subject.
-void put_subject(proper_message& message, std::string_view field, std::string_view value,
-                 bool quoted) noexcept;
 
 // Reads the proper calendar in `text`, the TOML of the file `file_name`
 // (as messages name it), into `into`. Returns true, or false with

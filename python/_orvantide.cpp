@@ -12,13 +12,17 @@
 #include "feast_report/feast_report.hpp"
 #include "io/byte_streams.hpp"
 #include "io/command_line.hpp"
+#include "io/proper_reading.hpp"
 #include "orvantide/feasts/dioceses.hpp"
 #include "orvantide/feasts/liturgical_day.hpp"
 
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <type_traits>
 
 namespace {
 
@@ -301,14 +305,168 @@ PyObject* day_value(const liturgical_day& day) {
         kept, offered, obligation, feasts_kept);
 }
 
+// A proper calendar read from a file, held by a capsule of this name.
+constexpr const char* PROPER_CAPSULE = "orvantide.proper_calendar";
+
+// Held in Python's memory, as the extension needs nothing of the C++
+// runtime library (a calendar has nothing to destroy).
+static_assert(std::is_trivially_destructible_v<proper_calendar>);
+proper_calendar* new_proper() {
+    void* room = PyMem_Malloc(sizeof(proper_calendar));
+    return room == nullptr ? nullptr : new (room) proper_calendar;
+}
+void free_proper(PyObject* capsule) {
+    PyMem_Free(PyCapsule_GetPointer(capsule, PROPER_CAPSULE));
+}
+
+// A document as tomllib gives it, as read_proper reads one: its places are
+// the file's name and the number of the celebration, for tomllib tells no
+// line of a value.
+struct python_document {
+    using node = PyObject*;
+    std::string_view file_name;
+
+    static bool is_table(node value) noexcept { return PyDict_Check(value) != 0; }
+    static bool is_list(node value) noexcept { return PyList_Check(value) != 0; }
+    template <class Visit>
+    static bool each_field(node table, Visit visit) noexcept {
+        Py_ssize_t at = 0;
+        PyObject* key = nullptr;
+        PyObject* value = nullptr;
+        while (PyDict_Next(table, &at, &key, &value) != 0) {
+            std::string_view name;
+            if (!text(key, name) || !visit(name, key, value)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    template <class Visit>
+    static bool each_item(node list, Visit visit) noexcept {
+        for (Py_ssize_t i = 0; i < PyList_Size(list); ++i) {
+            if (!visit(PyList_GetItem(list, i))) {
+                return false;
+            }
+        }
+        return true;
+    }
+    static bool text(node value, std::string_view& text) noexcept {
+        Py_ssize_t size = 0;
+        const char* chars =
+            PyUnicode_Check(value) != 0 ? PyUnicode_AsUTF8AndSize(value, &size) : nullptr;
+        if (chars == nullptr) {
+            PyErr_Clear(); // a surrogate, which no file holds
+            return false;
+        }
+        text = {chars, static_cast<std::size_t>(size)};
+        return true;
+    }
+    static bool integer(node value, long long& number) noexcept {
+        if (PyLong_Check(value) == 0 || PyBool_Check(value) != 0) {
+            return false;
+        }
+        int overflow = 0;
+        number = PyLong_AsLongLongAndOverflow(value, &overflow);
+        if (overflow != 0) {
+            number = overflow > 0 ? LLONG_MAX : LLONG_MIN; // beyond every year
+        }
+        return true;
+    }
+    [[nodiscard]] io::short_text<300> place(node, int celebration) const noexcept {
+        io::short_text<300> place = start();
+        if (celebration > 0) {
+            place << ": celebration " << celebration;
+        }
+        return place;
+    }
+    [[nodiscard]] io::short_text<300> start() const noexcept {
+        io::short_text<300> place;
+        place << file_name.substr(0, 200);
+        return place;
+    }
+};
+
+// The proper calendar of the file `name`, of `size` bytes: the document
+// tomllib read from it, or None with the (line, column, description) of
+// what tomllib could not read. Returns (capsule, name, diocese key or None),
+// or ValueError with what is wrong, in the commands' words.
+PyObject* proper(PyObject*, PyObject* args) {
+    PyObject* document = nullptr;
+    const char* name = nullptr;
+    Py_ssize_t size = 0;
+    PyObject* error = nullptr;
+    if (PyArg_ParseTuple(args, "OsnO", &document, &name, &size, &error) == 0) {
+        return nullptr;
+    }
+    io::proper_message message;
+    proper_calendar* calendar = new_proper();
+    if (calendar == nullptr) {
+        return PyErr_NoMemory();
+    }
+    long long line = 0;
+    long long column = 0;
+    const char* description = nullptr;
+    bool read = false;
+    if (static_cast<std::size_t>(size) > io::MOST_PROPER_FILE_BYTES) {
+        io::put_too_large(message, name);
+    } else if (error != Py_None) {
+        if (PyArg_ParseTuple(error, "LLs", &line, &column, &description) == 0) {
+            PyMem_Free(calendar);
+            return nullptr;
+        }
+        io::put_not_toml(message, name, line, column, description);
+    } else {
+        read = io::read_proper(python_document{name}, document, *calendar, message);
+    }
+    if (!read) {
+        PyMem_Free(calendar);
+        const std::string_view said = message.view();
+        PyObject* text =
+            PyUnicode_DecodeUTF8(said.data(), static_cast<Py_ssize_t>(said.size()), "replace");
+        PyErr_SetObject(PyExc_ValueError, text);
+        Py_XDECREF(text);
+        return nullptr;
+    }
+    PyObject* capsule = PyCapsule_New(calendar, PROPER_CAPSULE, free_proper);
+    if (capsule == nullptr) {
+        PyMem_Free(calendar);
+        return nullptr;
+    }
+    const std::string_view diocese =
+        calendar->diocese < 0 ? std::string_view{}
+                              : DIOCESES[static_cast<std::size_t>(calendar->diocese)].key;
+    const std::string_view named = calendar->name.view();
+    return Py_BuildValue(
+        "(Ns#N)", capsule, named.data(), static_cast<Py_ssize_t>(named.size()),
+        diocese.empty()
+            ? Py_NewRef(Py_None)
+            : PyUnicode_FromStringAndSize(diocese.data(), static_cast<Py_ssize_t>(diocese.size())));
+}
+
+// The calendar layer of `capsule`: that of a proper calendar, or of the
+// United States for None; null, with TypeError, for anything else.
+const calendar_layer* layer_of(PyObject* capsule) {
+    if (capsule == Py_None) {
+        return &UNITED_STATES;
+    }
+    auto* calendar = static_cast<proper_calendar*>(PyCapsule_GetPointer(capsule, PROPER_CAPSULE));
+    return calendar == nullptr ? nullptr : &calendar->layer;
+}
+
 // The days, each as day_value gives it: all of `year` when `month` is 0,
-// else the one date.
+// else the one date, in the calendar of the proper calendar's capsule (or
+// None).
 PyObject* days(PyObject*, PyObject* args) {
     int year = 0;
     int month = 0;
     int day = 0;
     int sunday = 0;
-    if (PyArg_ParseTuple(args, "iiip", &year, &month, &day, &sunday) == 0) {
+    PyObject* capsule = Py_None;
+    if (PyArg_ParseTuple(args, "iiip|O", &year, &month, &day, &sunday, &capsule) == 0) {
+        return nullptr;
+    }
+    const calendar_layer* layer = layer_of(capsule);
+    if (layer == nullptr) {
         return nullptr;
     }
     if (!is_year_taken(year)) {
@@ -319,7 +477,8 @@ PyObject* days(PyObject*, PyObject* args) {
         return nullptr;
     }
     const ascension_day ascension = sunday != 0 ? ascension_day::sunday : ascension_day::thursday;
-    const calendar_year calendar = calendar_year_of(feasts_of(year), ascension);
+    const calendar_year calendar =
+        calendar_year_of(feasts_of(year), liturgical_calendar{layer, ascension});
     PyObject* list = PyList_New(0);
     const auto add = [&](int m, int d) {
         PyObject* value = day_value(day_of(calendar, m, d));
@@ -352,10 +511,20 @@ PyObject* calendar(PyObject*, PyObject* args) {
     int ascension_sunday = 0;
     int sundays = 0;
     int celebrations = 0;
-    if (PyArg_ParseTuple(args, "O!LLppi", &PyTuple_Type, &spans, &next, &now, &ascension_sunday,
-                         &sundays, &celebrations) == 0) {
+    PyObject* capsule = Py_None;
+    if (PyArg_ParseTuple(args, "O!LLppi|O", &PyTuple_Type, &spans, &next, &now, &ascension_sunday,
+                         &sundays, &celebrations, &capsule) == 0) {
         return nullptr;
     }
+    const calendar_layer* layer = layer_of(capsule);
+    if (layer == nullptr) {
+        return nullptr;
+    }
+    const std::string_view calendar_name =
+        capsule == Py_None
+            ? std::string_view{}
+            : static_cast<proper_calendar*>(PyCapsule_GetPointer(capsule, PROPER_CAPSULE))
+                  ->name.view();
     if (now < 0 || now > calendar_file::LAST_TIME_STAMP || celebrations < 0 ||
         celebrations >= static_cast<int>(calendar_file::CELEBRATIONS_WORDS.size())) {
         PyErr_SetString(PyExc_ValueError, "a time stamp or celebrations out of range");
@@ -395,7 +564,7 @@ PyObject* calendar(PyObject*, PyObject* args) {
             out,
             {buffers.years, now, ORVANTIDE_RELEASE_EPOCH, ORVANTIDE_VERSION,
              ascension_sunday != 0 ? ascension_day::sunday : ascension_day::thursday, sundays != 0,
-             static_cast<calendar_file::celebrations_in_file>(celebrations)},
+             static_cast<calendar_file::celebrations_in_file>(celebrations), layer, calendar_name},
             buffers.events);
     });
     if (file == nullptr) {
@@ -416,6 +585,8 @@ PyMethodDef METHODS[] = {
     {"diocese", diocese, METH_VARARGS,
      "A diocese's Ascension on Sunday, or the closest keys for none."},
     {"report", report, METH_VARARGS, "The dialogue's report of a year."},
+    {"proper", proper, METH_VARARGS,
+     "A proper calendar from tomllib's document: (capsule, name, diocese)."},
     {"days", days, METH_VARARGS, "Days as the values of LiturgicalDay's fields."},
     {"calendar", calendar, METH_VARARGS,
      "A calendar file by values: (problem, value, index, file)."},
@@ -451,6 +622,7 @@ PyMODINIT_FUNC PyInit__orvantide() {
         {"LAST_CALENDAR_YEAR", calendar_file::LAST_YEAR},
         {"LAST_TIME_STAMP", calendar_file::LAST_TIME_STAMP},
         {"MOST_NEXT_YEARS", calendar_file::MOST_NEXT_YEARS},
+        {"MOST_PROPER_FILE_BYTES", static_cast<long long>(io::MOST_PROPER_FILE_BYTES)},
     };
     for (const auto& constant : constants) {
         if (PyModule_AddObject(module, constant.name, PyLong_FromLongLong(constant.value)) != 0) {

@@ -62,6 +62,7 @@ TEST(ProperCalendar, SolemnitiesAreMovedAsTheNormsMoveThem) {
         {"10-02", 2022, "10-02", "a Sunday in Ordinary Time gives way"},
         {"11-01", 2027, "10-30", "All Saints: of the nearest free days, the earlier"},
         {"12-08", 2024, "12-10", "the Immaculate Conception moved to the 9th: the next free day"},
+        {"06-29", 2025, "06-28", "Sts. Peter and Paul on a Sunday: the nearest free day"},
     };
     for (const auto& [date, year, kept, why] : cases) {
         const auto proper = read(one("title_of_church", date));

@@ -4,7 +4,9 @@
 #include "program_expectations.hpp"
 #include "run_program.hpp"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,25 +17,12 @@ using testing::as_written;
 using testing::run_program;
 using testing::test_file;
 
-const std::string PARISH = R"(# St. Patrick's, a parish of the diocese of Boston
-name = "St. Patrick's Church"
-diocese = "boston"
-
-[[celebration]]
-key = "title_of_the_church"
-title = "Saint Patrick, Bishop, Title of the Church"
-kind = "title_of_church"
-date = "03-17"
-color = "white"
-
-[[celebration]]
-key = "dedication_of_the_church"
-title = "Anniversary of the Dedication of the Church"
-kind = "dedication_of_church"
-date = "10-02"
-color = "white"
-first_year = 1910
-)";
+// The documents' example: St. Patrick's of Boston, its title on 17 March and
+// its dedication on 2 October.
+const std::string PARISH = [] {
+    std::ifstream file(std::string(ORVANTIDE_SOURCE_DIR) + "/doc/st-patrick.toml");
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}();
 
 testing::program_result run(const std::string& program, std::vector<std::string> arguments) {
     return run_program({.program = program,

@@ -7,7 +7,8 @@ liturgical year and the weekday of Christmas; report_text(year) the report
 exactly as the orvantide program prints it; calendar_file(years, ...) the
 iCalendar file exactly as orvantide-ics writes it; day_of(year, month, day)
 and days_of(year) a day's place in the liturgical year, as orvantide-day
---json gives it.
+--json gives it. read_proper_calendar(path) reads a parish's or diocese's
+own calendar from its TOML file, which proper= then takes.
 
 Dates are those of the civil calendar: Julian up to 4 October 1582 and
 Gregorian from 15 October 1582; Easter follows the Julian computus up to
@@ -21,8 +22,10 @@ from __future__ import annotations
 import dataclasses as _dataclasses
 import importlib.metadata as _metadata
 import operator as _operator
+import os as _os
 import re as _re
 import time as _time
+import tomllib as _tomllib
 from typing import Dict as _Dict
 from typing import Literal, Optional, Sequence, Tuple, Union
 from typing import cast as _cast
@@ -32,8 +35,8 @@ from . import _orvantide
 __version__: str = _metadata.version("orvantide")
 
 __all__ = ["DIOCESES", "FEAST_NAMES", "Celebration", "Diocese", "Feast", "FeastKept",
-           "FeastYear", "Letters", "LiturgicalDay", "calendar_file", "day_of", "days_of",
-           "feasts_of", "report_text"]
+           "FeastYear", "Letters", "LiturgicalDay", "ProperCalendar", "calendar_file", "day_of",
+           "days_of", "feasts_of", "read_proper_calendar", "report_text"]
 
 
 def __dir__() -> list[str]:
@@ -189,8 +192,63 @@ class Diocese:
 DIOCESES: Tuple[Diocese, ...] = tuple(Diocese(*each) for each in _orvantide.dioceses())
 
 
-def _sunday_in(ascension: object, diocese: object) -> bool:
-    # The Ascension's day, as asked or as the diocese's calendar keeps it.
+@_dataclasses.dataclass(frozen=True)
+class ProperCalendar:
+    """A parish's or diocese's own calendar, as read_proper_calendar reads
+    it from its file: its name, and the key of the diocese it is in (None
+    for the calendar of the United States)."""
+
+    name: str
+    diocese: Optional[str]
+    _calendar: object = _dataclasses.field(repr=False, compare=False)
+
+
+def read_proper_calendar(path: Union[str, "_os.PathLike[str]"]) -> ProperCalendar:
+    """The proper calendar of the TOML file at `path`, in the format
+    orvantide-day --proper reads (doc/proper-calendar.md). A file that
+    cannot be read raises OSError; one the format refuses ValueError, with
+    the same words as the commands ("parish.toml:8:8: kind 'titular' is not
+    a kind: ...")."""
+    if not isinstance(path, (str, _os.PathLike)):
+        raise TypeError(f"the path must be a str or os.PathLike, not {type(path).__name__}")
+    name = _os.fspath(path)
+    if not isinstance(name, str):
+        raise TypeError("the path must be a str, not bytes")
+    with open(name, "rb") as file:
+        data = file.read(_orvantide.MOST_PROPER_FILE_BYTES + 1)
+    document: object = None
+    error: Optional[Tuple[int, int, str]] = None
+    if len(data) <= _orvantide.MOST_PROPER_FILE_BYTES:
+        try:
+            document = _tomllib.loads(data.decode("utf-8"))
+        except UnicodeDecodeError as wrong:
+            before = data[:wrong.start]
+            error = (before.count(b"\n") + 1, wrong.start - before.rfind(b"\n"),
+                     "not UTF-8")
+        except _tomllib.TOMLDecodeError as wrong:
+            # "Invalid value (at line 1, column 8)": tomllib's words, and
+            # where it says.
+            found = _re.fullmatch(r"(.*) \(at line (\d+), column (\d+)\)", str(wrong), _re.S)
+            error = ((int(found.group(2)), int(found.group(3)), found.group(1)) if found
+                     else (1, 1, str(wrong)))
+    calendar, named, diocese = _orvantide.proper(document, name, len(data), error)
+    return ProperCalendar(named, diocese, calendar)
+
+
+def _calendar_of(proper: object) -> object:
+    # The extension's calendar of a ProperCalendar, or None.
+    if proper is None:
+        return None
+    if not isinstance(proper, ProperCalendar):
+        raise TypeError(f"proper must be a ProperCalendar, not {type(proper).__name__}")
+    return proper._calendar
+
+
+def _sunday_in(ascension: object, diocese: object, proper: object = None) -> bool:
+    # The Ascension's day, as asked or as the diocese's calendar keeps it,
+    # else as the proper calendar's diocese keeps it.
+    if diocese is None and ascension is None and isinstance(proper, ProperCalendar):
+        diocese = proper.diocese
     if diocese is None:
         return _on_sunday(ascension)
     if ascension is not None:
@@ -272,7 +330,8 @@ def _day(values: Tuple[object, ...]) -> LiturgicalDay:
     return made
 
 
-def _days(year: int, month: int, day: int, on_sunday: bool) -> Tuple[LiturgicalDay, ...]:
+def _days(year: int, month: int, day: int, on_sunday: bool,
+          proper: object = None) -> Tuple[LiturgicalDay, ...]:
     return tuple(
         _day((date, weekday, season, week, sunday, color, sunday_cycle, weekday_cycle,
               feasts, None if kept is None else _celebration(kept),
@@ -280,30 +339,34 @@ def _days(year: int, month: int, day: int, on_sunday: bool) -> Tuple[LiturgicalD
               None if feasts_kept is None else tuple([_feast_kept(each) for each in feasts_kept])))
         for (date, weekday, season, week, sunday, color, sunday_cycle, weekday_cycle, feasts, kept,
              offered, obligation, feasts_kept)
-        in _orvantide.days(year, month, day, on_sunday))
+        in _orvantide.days(year, month, day, on_sunday, _calendar_of(proper)))
 
 
 def day_of(year: int, month: int, day: int, *,
            ascension: Optional[Literal["thursday", "sunday"]] = None,
-           diocese: Optional[str] = None) -> LiturgicalDay:
+           diocese: Optional[str] = None,
+           proper: Optional[ProperCalendar] = None) -> LiturgicalDay:
     """The place of `year`-`month`-`day` in the liturgical year: a date of
     the civil calendar (not 30 February, not 5..14 October 1582) of a year
     from 1 to 99999. With ascension="sunday" the Ascension is kept on the
     Sunday after its Thursday (the default, "thursday", as the report has
-    it); with diocese= (a key of DIOCESES), as that diocese keeps it."""
+    it); with diocese= (a key of DIOCESES), as that diocese keeps it. With
+    proper= (read_proper_calendar's), the day the parish or diocese keeps,
+    its Ascension its diocese's unless ascension= or diocese= says."""
     year = _year(year)
     month = _integer(month, "the month")
     day = _integer(day, "the day")
     # The extension takes C ints: a month or day past them is no day at all.
     if not 1 <= month <= 12 or not 1 <= day <= 31:
         raise ValueError(f"{year}-{month}-{day} is not a day of the calendar")
-    return _days(year, month, day, _sunday_in(ascension, diocese))[0]
+    return _days(year, month, day, _sunday_in(ascension, diocese, proper), proper)[0]
 
 
 def days_of(year: int, *, ascension: Optional[Literal["thursday", "sunday"]] = None,
-            diocese: Optional[str] = None) -> Tuple[LiturgicalDay, ...]:
+            diocese: Optional[str] = None,
+            proper: Optional[ProperCalendar] = None) -> Tuple[LiturgicalDay, ...]:
     """Every day of `year` (1 to 99999), in order, as day_of gives each."""
-    return _days(_year(year), 0, 0, _sunday_in(ascension, diocese))
+    return _days(_year(year), 0, 0, _sunday_in(ascension, diocese, proper), proper)
 
 
 # A year as a str: digits, or two runs of them joined by one hyphen.
@@ -329,8 +392,8 @@ def calendar_file(years: Sequence[Union[int, str]], *, next: Optional[int] = Non
                   ascension: Optional[Literal["thursday", "sunday"]] = None,
                   diocese: Optional[str] = None,
                   timestamp: Optional[int] = None, sundays: Optional[bool] = False,
-                  celebrations: Optional[Literal["solemnities", "feasts", "memorials"]] = None
-                  ) -> str:
+                  celebrations: Optional[Literal["solemnities", "feasts", "memorials"]] = None,
+                  proper: Optional[ProperCalendar] = None) -> str:
     """The iCalendar file (CR LF line ends) that orvantide-ics writes for the
     same request: each of `years` a year (2027 or "2027") or a range
     ("2025-2035") from 1753 to 9999; `next` adds this year and the years
@@ -339,7 +402,10 @@ def calendar_file(years: Sequence[Union[int, str]], *, next: Optional[int] = Non
     is every event's DTSTAMP (the clock when None); `sundays` adds each
     Sunday no feast is on, as --sundays does; `celebrations` adds each day
     no feast is on whose celebration is of that rank or above, from 1970, as
-    --celebrations does. A value of the wrong type raises TypeError; one the
+    --celebrations does; `proper` (read_proper_calendar's) keeps the years
+    in a parish's or diocese's own calendar, as --proper does, its Ascension
+    its diocese's unless ascension= or diocese= says. A value of the wrong
+    type raises TypeError; one the
     file cannot use (no year, a year out of range, a range reversed, a next
     that passes 9999) ValueError."""
     if isinstance(years, (str, bytes)) or not isinstance(years, Sequence):
@@ -349,7 +415,8 @@ def calendar_file(years: Sequence[Union[int, str]], *, next: Optional[int] = Non
     if next is not None and not 0 <= ahead <= _orvantide.MOST_NEXT_YEARS:
         raise ValueError(f"next must be a number of years from 0 to "
                          f"{_orvantide.MOST_NEXT_YEARS}, not {ahead}")
-    on_sunday = _sunday_in(ascension, diocese)
+    on_sunday = _sunday_in(ascension, diocese, proper)
+    calendar = _calendar_of(proper)
     if sundays is None:
         sundays = False
     if type(sundays) is not bool:
@@ -391,7 +458,7 @@ def calendar_file(years: Sequence[Union[int, str]], *, next: Optional[int] = Non
             raise ValueError(f"the timestamp must be a whole number of seconds from 1970 to "
                              f"9999, not {now}")
     problem, value, index, text = _orvantide.calendar(
-        tuple(spans), _near(ahead), now, on_sunday, sundays, level)
+        tuple(spans), _near(ahead), now, on_sunday, sundays, level, calendar)
     first, last = _orvantide.FIRST_CALENDAR_YEAR, _orvantide.LAST_CALENDAR_YEAR
     if problem == "year_out_of_range":
         raise ValueError(f"{shown[index]} is not a year from {first} to {last}")

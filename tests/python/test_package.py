@@ -428,3 +428,67 @@ def test_a_diocese_refused(call, kind, message):
     with pytest.raises(kind) as raised:
         call()
     assert str(raised.value) == message
+
+
+PARISH = (SOURCE / "doc" / "st-patrick.toml").read_text()
+
+
+def test_a_parish_keeps_its_own_calendar(tmp_path):
+    path = tmp_path / "parish.toml"
+    path.write_text(PARISH)
+    parish = orvantide.read_proper_calendar(path)
+    assert (parish.name, parish.diocese) == ("St. Patrick's Church", "boston")
+    assert orvantide.day_of(2024, 3, 18, proper=parish).celebration == orvantide.Celebration(
+        "title_of_the_church", "Saint Patrick, Bishop, Title of the Church", "solemnity", "white")
+    # Its diocese's Ascension, unless asked otherwise.
+    assert orvantide.day_of(2027, 5, 6, proper=parish).celebration.key == "ascension_of_the_lord"
+    assert orvantide.day_of(2027, 5, 6, proper=parish, ascension="sunday").celebration.key != \
+        "ascension_of_the_lord"
+    for arguments, options in ((["2024"], {}), (["--celebrations=feasts", "2024"],
+                                                {"celebrations": "feasts"})):
+        assert orvantide.calendar_file([2024], proper=parish, timestamp=0, **options) == \
+            command("orvantide-ics", [f"--proper={path}", *arguments], "0").stdout.decode()
+    lines = command("orvantide-day", ["--json", f"--proper={path}", "2024"]).stdout.decode()
+    assert [json.loads(line)["celebration"] for line in lines.splitlines()] == \
+        [day.celebration and vars(day.celebration)
+         for day in orvantide.days_of(2024, proper=parish)]
+
+
+@pytest.mark.parametrize("text", [
+    PARISH.replace("title_of_church", "titular"),
+    PARISH.replace('"03-17"', '"02-30"'),
+    PARISH.replace("color", "colour"),
+    PARISH.replace("first_year = 1910", "first_year = 2030\nlast_year = 2029"),
+    PARISH.replace("name = ", "name = = "),
+    PARISH.replace("boston", "bostn"),
+])
+def test_a_bad_file_is_refused_as_the_commands_refuse_it(tmp_path, text):
+    path = tmp_path / "parish.toml"
+    path.write_text(text)
+    refused = command("orvantide-day", [f"--proper={path}", "2027"])
+    assert refused.returncode == 2
+    with pytest.raises(ValueError) as raised:
+        orvantide.read_proper_calendar(str(path))
+    # The same refusal, but at the number of the celebration, or for a file
+    # that is not TOML in tomllib's words, where toml++ names a line and column.
+    said = re.fullmatch(r"orvantide-day: ([^:]+):(\d+):(\d+): (.*)\n", refused.stderr.decode())
+    assert said and said.group(1) == str(path)
+    if "not TOML" in said.group(4):
+        assert re.fullmatch(f"{re.escape(str(path))}:{said.group(2)}:{said.group(3)}: the file "
+                            "is not TOML: .+", str(raised.value))
+        return
+    place = re.fullmatch(r"([^:]+)(?:: celebration (\d+))?: (.*)", str(raised.value))
+    assert place and place.group(1) == str(path) and place.group(3) == said.group(4)
+    number = "".join(text.splitlines(True)[:int(said.group(2))]).count("[[celebration]]")
+    assert place.group(2) == (str(number) if number else None)
+
+
+def test_a_proper_calendar_of_the_wrong_kind_or_no_file(tmp_path):
+    with pytest.raises(FileNotFoundError):
+        orvantide.read_proper_calendar(tmp_path / "none.toml")
+    with pytest.raises(TypeError, match="proper must be a ProperCalendar, not str"):
+        orvantide.day_of(2027, 1, 1, proper="parish.toml")
+    large = tmp_path / "large.toml"
+    large.write_bytes(b"#" * (1024 * 1024 + 1))
+    with pytest.raises(ValueError, match="the file is larger than 1 MiB"):
+        orvantide.read_proper_calendar(large)

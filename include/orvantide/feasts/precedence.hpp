@@ -636,8 +636,10 @@ constexpr int kept_day(const celebration_year& in, std::size_t solemnity, int da
     // Two solemnities on one day: the saint's goes to the day before, or,
     // where that is taken, to the nearest free day; of two as near, the
     // earlier.
-    if (impeded == impediment::lords_solemnity || (proper && in_holy_week_or_octave) ||
-        (proper && weekday_on(in, day) != SUNDAY)) {
+    const bool sunday_of_season =
+        weekday_on(in, day) == SUNDAY && time_place_on(in, day).level == day_level::principal_day;
+    if (impeded == impediment::lords_solemnity ||
+        (proper && (in_holy_week_or_octave || !sunday_of_season))) {
         for (int distance = 1; distance <= 16; ++distance) {
             if (is_free_day(in, day - distance)) {
                 return day - distance;

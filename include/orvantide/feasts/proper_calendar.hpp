@@ -211,15 +211,19 @@ constexpr bool matches_pattern(std::string_view key, const time_pattern& read,
     if (piece == read.count) {
         return key.empty();
     }
+    // What follows the first `size` bytes (at most the key's), without
+    // substr's check that could throw.
+    const auto after = [key](std::size_t size) {
+        return std::string_view{key.data() + size, key.size() - size};
+    };
     const time_piece& at = read.pieces[piece];
     switch (at.word) {
     case time_word::text:
-        return key.starts_with(at.text) &&
-               matches_pattern(key.substr(at.text.size()), read, piece + 1);
+        return key.starts_with(at.text) && matches_pattern(after(at.text.size()), read, piece + 1);
     case time_word::weekday_key:
         for (const std::string_view weekday : WEEKDAY_KEYS) {
             if (key.starts_with(weekday) &&
-                matches_pattern(key.substr(weekday.size()), read, piece + 1)) {
+                matches_pattern(after(weekday.size()), read, piece + 1)) {
                 return true;
             }
         }
@@ -229,7 +233,7 @@ constexpr bool matches_pattern(std::string_view key, const time_pattern& read,
         while (digits < key.size() && key[digits] >= '0' && key[digits] <= '9') {
             ++digits;
         }
-        return digits > 0 && matches_pattern(key.substr(digits), read, piece + 1);
+        return digits > 0 && matches_pattern(after(digits), read, piece + 1);
     }
     }
 }
