@@ -116,8 +116,8 @@ std::string json_of_year(int year, ascension_day ascension) {
 
 // The years where the rules change, and a few in between.
 TEST(DayCommand, JsonOfEveryDayOfATableOfYearsAsTheLibraryHasIt) {
-    for (const int year : {1, 4, 1582, 1583, 1600, 1700, 1752, 1753, 1967, 1968, 2008, 2024, 2027,
-                           2038, 9999, 10000, 99999}) {
+    for (const int year : {1, 4, 1582, 1583, 1600, 1700, 1752, 1753, 1967, 1968, 2008, 2024, 2025,
+                           2026, 2027, 2038, 9999, 10000, 99999}) {
         std::string year_text = date_text(year, 1, 1).substr(0, year > 9999 ? 5 : 4);
         const auto thursday = run_day({"--json", year_text});
         EXPECT_EQ(thursday.exit_status, 0) << year;

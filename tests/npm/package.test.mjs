@@ -141,6 +141,22 @@ test("daysOf and dayOf are orvantide-day's days, for a table of years", () => {
                  "celebration,optional,obligation,feastsKept");
 });
 
+test("dayOf is the written-out ordo's day, every day of 2025 and 2026 and each era's edges", () => {
+    for (const name of ["ordo-2025-2026.tsv", "ordo-edges.tsv"]) {
+        const lines = readFileSync(join(source, "tests", "data", name), "utf8").split("\n");
+        lines.forEach((line, at) => {
+            if (line === "" || line.startsWith("#")) return;
+            const [date, ...written] = line.split("\t");
+            const [year, month, day] = date.split("-").map(Number);
+            const { celebration: kept, optional, obligation } = dayOf(year, month, day);
+            const offered = optional.map(({ rank, key, title }) => `${rank} ${key}: ${title}`);
+            const told = [kept.key, kept.title, kept.rank, kept.color ?? "none",
+                          obligation ? "obligation" : "-", ...(offered.length ? [offered.join(" | ")] : [])];
+            assert.deepEqual(told, written, `${name}:${at + 1}`);
+        });
+    }
+});
+
 test("a day keeps its celebration, offers the optional ones and tells the obligation", () => {
     const day = dayOf(2025, 6, 29);
     assert.deepEqual(day.celebration, { key: "peter_and_paul_apostles",

@@ -492,3 +492,18 @@ def test_a_proper_calendar_of_the_wrong_kind_or_no_file(tmp_path):
     large.write_bytes(b"#" * (1024 * 1024 + 1))
     with pytest.raises(ValueError, match="the file is larger than 1 MiB"):
         orvantide.read_proper_calendar(large)
+
+
+@pytest.mark.parametrize("name", ["ordo-2025-2026.tsv", "ordo-edges.tsv"])
+def test_day_of_is_the_written_out_ordos_day(name):
+    for number, line in enumerate((SOURCE / "tests" / "data" / name).read_text().splitlines(), 1):
+        if not line or line.startswith("#"):
+            continue
+        date, *written = line.split("\t")
+        year, month, day = map(int, date.split("-"))
+        today = orvantide.day_of(year, month, day)
+        kept = today.celebration
+        offered = " | ".join(f"{each.rank} {each.key}: {each.title}" for each in today.optional)
+        told = [kept.key, kept.title, kept.rank, kept.color or "none",
+                "obligation" if today.obligation else "-"] + ([offered] if offered else [])
+        assert told == written, f"{name}:{number}"
