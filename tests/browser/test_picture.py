@@ -300,6 +300,9 @@ def test_the_years_without_weeks_say_why(page, paths, check):
         said = " ".join(told.split("\n\n")[:-1]).split()
         check(note.is_displayed() == shown and note.text.split() == said,
               f"{year}: the picture says what orvantide-day says first: {note.text!r}")
+        # Where it says nothing, it is hidden, not an empty line.
+        check(page.script("return document.getElementById('picture-note').hidden") == (not shown),
+              f"{year}: the note is hidden just where it says nothing")
 
 
 def test_the_ended_dialogues_field_looks_disabled(page, check):
@@ -413,6 +416,36 @@ def test_the_keys_move_the_grid_not_the_page(driver, page, check):
               "the grid's keys move its focus, not the page")
     finally:
         page.viewport(1280, 800)
+
+
+def test_the_legends_name_each_season_and_colour_once(page, check):
+    page.open()
+    page.enter("2027")
+    items = page.script("return [...document.querySelectorAll('#colour-legend li')]"
+                        ".map((item) => [item.textContent, item.firstChild.className])")
+    check(items == [[colour, f"colour-{colour}"] for colour in
+                    ("violet", "white", "green", "red", "rose")],
+          f"the colour legend: each colour once, none empty: {items}")
+    seasons = page.script("return [...document.querySelectorAll('#legend li')]"
+                          ".map((item) => item.firstChild.className)")
+    check(seasons == ["advent", "christmas", "ordinary", "lent", "triduum", "easter"],
+          f"the seasons' legend: each season once: {seasons}")
+    page.enter("2028")
+    again = page.script("return document.querySelectorAll('#colour-legend li').length")
+    check(again == 5, f"another year adds no colour: {again}")
+
+
+def test_a_months_name_keeps_the_tab_stop_across_an_answer(driver, page, check):
+    page.open()
+    page.enter("2027")
+    driver.find_element(By.XPATH, "//div[@id='months']//span[@role='rowheader'][text()='Mar']").click()
+    page.enter("2028")
+    stops = page.script("return [...document.querySelectorAll('#months [tabindex=\"0\"]')]"
+                        ".map((c) => `${c.dataset.month}/${c.dataset.day}`)")
+    named = page.script("return [...document.querySelectorAll('#months [aria-label]')]"
+                        ".map((c) => c.getAttribute('aria-label'))")
+    check(stops == ["3/0"] and len(named) == 1 and named[0].startswith("March: "),
+          f"the next year keeps the tab stop on March's name: {stops}, {named}")
 
 
 def test_a_leap_day_visited_then_a_common_year(driver, page, check):
