@@ -53,10 +53,11 @@ request_check write_calendar(io::text_output& out, const calendar_request& reque
     if (!request.years.any) {
         return {request_problem::no_year, 0};
     }
-    prepare_events(templates, {utc_time_stamp(clamped(request.stamp)),
-                               utc_time_stamp(clamped(request.release_time)), request.ascension,
-                               request.sundays, request.celebrations, request.calendar});
-    put_calendar_start(out, request.version, request.celebrations, request.name);
+    prepare_events(templates,
+                   {utc_time_stamp(clamped(request.stamp)),
+                    utc_time_stamp(clamped(request.release_time)), request.ascension,
+                    request.sundays, request.celebrations, request.calendar, request.told_in});
+    put_calendar_start(out, request.version, request.celebrations, request.name, request.told_in);
     for (int year = FIRST_YEAR; year <= LAST_YEAR && out.error == 0; ++year) {
         if (request.years.asked[static_cast<std::size_t>(year - FIRST_YEAR)]) {
             put_year_events(out, year, templates);

@@ -8,6 +8,7 @@
 #include "orvantide/feasts/celebrations.hpp"
 #include "orvantide/feasts/feast_table.hpp"
 #include "orvantide/feasts/feasts.hpp"
+#include "orvantide/feasts/spanish.hpp"
 
 #include <array>
 #include <cstddef>
@@ -86,9 +87,11 @@ inline constexpr std::array<std::string_view, 4> CELEBRATIONS_WORDS{"", "solemni
 // of it: that it is published, its name and description (which say what it
 // holds, by the `celebrations` it adds), and how often to fetch it again;
 // the same texts whatever years the file holds.
-// A proper calendar's file names it instead (`name`, when not empty).
+// A proper calendar's file names it instead (`name`, when not empty). In
+// Spanish, the name and description are Spanish, and say so (LANGUAGE=es).
 void put_calendar_start(io::text_output& out, std::string_view version,
-                        celebrations_in_file celebrations, std::string_view name = {}) noexcept;
+                        celebrations_in_file celebrations, std::string_view name = {},
+                        language told_in = language::english) noexcept;
 
 // The text of each row's event with its year, date and letter left open,
 // written once for all the years of a file: an event is then a copy and
@@ -111,6 +114,7 @@ struct event_templates {
     time_stamp stamp; // for those events
     time_stamp last_modified;
     const calendar_layer* calendar; // the calendar the years are kept in
+    language told_in;
 };
 
 // How the events of a file are written.
@@ -124,6 +128,9 @@ struct event_settings {
     // that of the United States adds its solemnities and feasts to the
     // report's feasts.
     const calendar_layer* calendar = &UNITED_STATES;
+    // The language of the events' summaries, descriptions and categories
+    // (LANGUAGE=es in Spanish); their UIDs are the same in every language.
+    language told_in = language::english;
 };
 
 // The category of the events on holy days of obligation.

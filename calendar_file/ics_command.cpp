@@ -33,8 +33,8 @@ constexpr std::string_view HELP_AFTER_RANGE =
     "  --diocese=NAME    a diocese's calendar (its Ascension); --dioceses: the names\n"
     "  --proper=FILE     a parish's or diocese's own calendar (TOML), its days added\n"
     "  --sundays         add each Sunday no feast is on, named as the Missal has it\n"
-    "  --celebrations=RANK  from 1970, the days kept: the feasts and those of RANK\n"
-    "                    or above (solemnities, feasts or memorials), one a day\n"
+    "  --celebrations=RANK  each day from 1970 kept at RANK or above, one event a day\n"
+    "  --lang=TAG        the events in en (English, the default) or es (Spanish)\n"
     "  --help, --version  show this help, or the version, and exit\n"
     "An option given twice counts as given last.\n"
     "\n"
@@ -106,11 +106,12 @@ bool add_years(std::string_view argument, calendar_years& years,
 constexpr std::string_view NEXT = "--next";
 constexpr std::string_view ASCENSION = ASCENSION_OPTION;
 constexpr std::string_view CELEBRATIONS = "--celebrations";
+constexpr std::string_view LANGUAGE = "--lang";
 
 // The option with a value that `word` names, or {} for none.
 constexpr std::string_view valued_option(std::string_view word) noexcept {
     for (const std::string_view name :
-         {NEXT, ASCENSION, CELEBRATIONS, DIOCESE_OPTION, io::PROPER_OPTION}) {
+         {NEXT, ASCENSION, CELEBRATIONS, DIOCESE_OPTION, io::PROPER_OPTION, LANGUAGE}) {
         if (io::names_option(word, name)) {
             return name;
         }
@@ -126,6 +127,7 @@ struct settings {
     celebrations_in_file celebrations = celebrations_in_file::none;
     bool list_dioceses = false;              // --dioceses
     const proper_calendar* proper = nullptr; // --proper's, or none
+    language told_in = language::english;
 };
 
 // Reads the value of `name` from `word` (--NAME=VALUE) or from the argument
@@ -167,6 +169,21 @@ bool read_option(std::string_view name, std::string_view word,
             return false;
         }
         chosen.ascension = calendar_of(DIOCESES[chosen_word]).ascension;
+        return true;
+    }
+    // The language of the events, by its BCP 47 tag ("es", "es-US").
+    if (name == LANGUAGE) {
+        std::string_view tag;
+        if (!io::option_value(name, word, arguments, index, tag) || tag.empty()) {
+            report_bad(diagnostics, "--lang needs en or es", {}, "");
+            return false;
+        }
+        const int found = language_of_tag(tag);
+        if (found < 0) {
+            report_bad(diagnostics, "'", tag, "' is not a language for --lang: en or es");
+            return false;
+        }
+        chosen.told_in = static_cast<language>(found);
         return true;
     }
     if (name == CELEBRATIONS) {
@@ -307,7 +324,8 @@ int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
                        {buffers.years, stamp_seconds, invocation.release_time, invocation.version,
                         chosen.ascension, chosen.sundays, chosen.celebrations,
                         chosen.proper != nullptr ? &chosen.proper->layer : &UNITED_STATES,
-                        chosen.proper != nullptr ? chosen.proper->name.view() : std::string_view{}},
+                        chosen.proper != nullptr ? chosen.proper->name.view() : std::string_view{},
+                        chosen.told_in},
                        buffers.events);
     static_cast<void>(written); // a year is asked for: checked above
     return write_and_close(out, {}, diagnostics);

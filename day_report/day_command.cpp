@@ -33,6 +33,7 @@ constexpr std::string_view HELP =
     "  --diocese=NAME    the calendar of a diocese (its Ascension); --dioceses lists\n"
     "                    their names\n"
     "  --proper=FILE     a parish's or diocese's own calendar, from a TOML file\n"
+    "  --lang=TAG        the day told in en (English, the default) or es (Spanish)\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n"
     "An option given twice counts as given last.\n"
@@ -50,7 +51,29 @@ struct settings {
     ascension_day ascension = ascension_day::thursday;
     bool list_dioceses = false;              // --dioceses
     const proper_calendar* proper = nullptr; // --proper's, or none
+    language told_in = language::english;
 };
+
+// The option that chooses the language a day is told in.
+constexpr std::string_view LANGUAGE_OPTION = "--lang";
+
+// Reads --lang's BCP 47 tag ("es", "es-US"); says what is wrong and returns
+// false for a language there is none of.
+bool read_language(std::string_view word, std::span<const char* const> arguments,
+                   std::size_t& index, language& told_in, io::byte_sink diagnostics) noexcept {
+    std::string_view tag;
+    if (!io::option_value(LANGUAGE_OPTION, word, arguments, index, tag) || tag.empty()) {
+        io::report_bad(diagnostics, PROGRAM, "--lang needs en or es", {}, "");
+        return false;
+    }
+    const int found = language_of_tag(tag);
+    if (found < 0) {
+        io::report_bad(diagnostics, PROGRAM, "'", tag, "' is not a language for --lang: en or es");
+        return false;
+    }
+    told_in = static_cast<language>(found);
+    return true;
+}
 
 // A date or a whole year, as an argument gives it.
 struct asked {
@@ -88,15 +111,15 @@ struct writer {
     void put(const calendar_year& calendar, int month, int day) noexcept {
         const liturgical_day today = day_of(calendar, month, day);
         if (chosen.json) {
-            day_text::put_day_json(out, today);
+            day_text::put_day_json(out, today, chosen.told_in);
             return;
         }
         if (!first) {
             io::put_text(out, "\n");
         }
         first = false;
-        day_text::put_notes(out, today, noted);
-        day_text::put_day_text(out, today);
+        day_text::put_notes(out, today, noted, chosen.told_in);
+        day_text::put_day_text(out, today, chosen.told_in);
     }
 
     void put(const asked& what) noexcept {
@@ -194,6 +217,9 @@ int run_day_command(const day_invocation& invocation, io::byte_sink output,
             chosen.ascension = calendar_of(buffers.proper.calendar, chosen.ascension).ascension;
             return true;
         }
+        if (io::names_option(word, LANGUAGE_OPTION)) {
+            return read_language(word, arguments, index, chosen.told_in, diagnostics);
+        }
         if (io::names_option(word, ASCENSION_OPTION)) {
             std::size_t chosen_word = 0;
             if (!io::read_word(diagnostics, PROGRAM, ASCENSION_OPTION, word, arguments, index,
@@ -231,7 +257,8 @@ int run_day_command(const day_invocation& invocation, io::byte_sink output,
     // Then every date is checked before anything is written, so that a bad
     // one leaves the output empty; then they are written in the order given.
     const auto takes_value = [](std::string_view word) {
-        return word == ASCENSION_OPTION || word == DIOCESE_OPTION || word == io::PROPER_OPTION;
+        return word == ASCENSION_OPTION || word == DIOCESE_OPTION || word == io::PROPER_OPTION ||
+               word == LANGUAGE_OPTION;
     };
     bool any = false;
     if (!io::for_each_operand(arguments, takes_value, [&](std::string_view word) {

@@ -27,17 +27,114 @@ static_assert((10 + MOST_FEASTS_A_DAY + 2 * (1 + MOST_OPTIONAL_CELEBRATIONS)) *
                   (LONGEST_NAME + 100) <=
               MAX_DAY_SIZE);
 
-char* put_week(char* at, const liturgical_day& day) noexcept {
+// The words a day is told in: one table a language.
+struct day_words {
+    language told_in;
+    std::span<const std::string_view> weekdays;
+    std::span<const std::string_view> months;
+    std::span<const std::string_view> seasons;
+    std::span<const std::string_view> ranks;
+    std::span<const std::string_view> colors;
+    std::string_view rank, colour, no_colour, obligation, obligation_sunday;
+    std::string_view proper_masses, commemorations, optional_memorials;
+    std::string_view readings, weekday_year, feasts;
+    std::string_view report_date, kept_on, kept_on_month, optional_this_year, not_kept_this_year;
+    std::string_view week, ash_wednesday, after_ash_wednesday;
+    std::string_view no_celebrations_note, unnamed_sundays_note;
+};
+
+constexpr day_words ENGLISH{language::english,
+                            WEEKDAY_NAMES,
+                            MONTH_NAMES,
+                            SEASON_NAMES,
+                            RANK_NAMES,
+                            COLOR_KEYS,
+                            "Rank: ",
+                            "Colour: ",
+                            "none, no Mass by day",
+                            "Holy day of obligation\n",
+                            "Holy day of obligation (Sunday)\n",
+                            "Proper Masses: ",
+                            "Commemorations: ",
+                            "Optional memorials: ",
+                            "Readings: Sunday Year ",
+                            ", weekday Year ",
+                            "Feasts: ",
+                            " (the report's date; ",
+                            "kept on ",
+                            " ",
+                            "optional this year)",
+                            "not kept this year)",
+                            ", week ",
+                            ", Ash Wednesday",
+                            ", after Ash Wednesday",
+                            NO_CELEBRATIONS_NOTE,
+                            UNNAMED_SUNDAYS_NOTE};
+
+// As the US Spanish books say them (see spanish.hpp).
+constexpr day_words SPANISH{language::spanish,
+                            SPANISH_WEEKDAY_NAMES,
+                            SPANISH_MONTH_NAMES,
+                            SPANISH_SEASON_NAMES,
+                            SPANISH_RANK_NAMES,
+                            SPANISH_COLOR_NAMES,
+                            "Rango: ",
+                            "Color: ",
+                            "ninguno, no hay misa durante el día",
+                            "Día de precepto\n",
+                            "Día de precepto (domingo)\n",
+                            "Misas propias: ",
+                            "Conmemoraciones: ",
+                            "Memorias opcionales: ",
+                            "Lecturas: ciclo dominical ",
+                            ", ciclo ferial ",
+                            "Fiestas del informe: ",
+                            " (fecha del informe; ",
+                            "se celebra el ",
+                            " de ",
+                            "opcional este año)",
+                            "no se celebra este año)",
+                            ", semana ",
+                            ", Miércoles de Ceniza",
+                            ", después de Ceniza",
+                            NO_CELEBRATIONS_NOTE_ES,
+                            UNNAMED_SUNDAYS_NOTE_ES};
+
+constexpr const day_words& words_of(language told_in) noexcept {
+    return told_in == language::spanish ? SPANISH : ENGLISH;
+}
+
+// A celebration's title in the language: in English its own; in Spanish
+// its key's, or its own where its key has none (a proper calendar's).
+char* put_title(char* at, const celebration& celebrated, const day_words& words,
+                int year) noexcept {
+    if (words.told_in == language::english) {
+        return put(at, celebrated.title);
+    }
+    const celebration_text title = spanish_title(celebrated.key, year);
+    return put(at, title.size > 0 ? title.view() : celebrated.title.view());
+}
+
+// The Sunday's name in the language.
+char* put_sunday(char* at, const liturgical_day& day, const day_words& words) noexcept {
+    if (words.told_in == language::english || day.sunday.empty()) {
+        return put(at, day.sunday);
+    }
+    const celebration_text name = spanish_sunday_name(day.sunday, day.date.year);
+    return put(at, name.size > 0 ? name.view() : day.sunday);
+}
+
+char* put_week(char* at, const liturgical_day& day, const day_words& words) noexcept {
     // Week 0 of Lent runs from Ash Wednesday, its one Wednesday, to the
     // Saturday after.
     if (day.sunday.empty() && day.week == 0) {
-        return put(at, day.weekday == day_of_week::wednesday ? ", Ash Wednesday"
-                                                             : ", after Ash Wednesday");
+        return put(at, day.weekday == day_of_week::wednesday ? words.ash_wednesday
+                                                             : words.after_ash_wednesday);
     }
     if (day.week == NO_WEEK) {
         return at;
     }
-    return io::put_decimal(put(at, ", week "), day.week, 1);
+    return io::put_decimal(put(at, words.week), day.week, 1);
 }
 
 constexpr std::string_view weekday_cycle_name(int cycle) noexcept {
@@ -82,9 +179,17 @@ char* put_json_key_or_null(char* at, std::string_view key) noexcept {
     return key.empty() ? put(at, "null") : put_json_key(at, key);
 }
 
-char* put_json_celebration(char* at, const celebration& celebrated) noexcept {
+char* put_json_celebration(char* at, const celebration& celebrated, const day_words& words,
+                           int year) noexcept {
     at = put_json_key(put(at, "{\"key\":"), celebrated.key);
-    at = put_json_string(put(at, ",\"title\":"), celebrated.title);
+    at = put(at, ",\"title\":");
+    if (words.told_in == language::english) {
+        at = put_json_string(at, celebrated.title);
+    } else {
+        char title[MOST_CELEBRATION_TEXT];
+        const char* end = put_title(title, celebrated, words, year);
+        at = put_json_string(at, {title, static_cast<std::size_t>(end - title)});
+    }
     at = put_json_key(put(at, ",\"rank\":"), rank_key(celebrated.rank));
     at = put_json_key_or_null(put(at, ",\"color\":"), color_key(celebrated.color));
     return put(at, "}");
@@ -92,25 +197,22 @@ char* put_json_celebration(char* at, const celebration& celebrated) noexcept {
 
 // After a feast's name, where the calendar keeps it when not on the
 // report's date: " (the report's date; kept on 15 March)".
-char* put_feast_kept(char* at, const feast_kept& kept) noexcept {
-    constexpr std::string_view BEFORE = " (the report's date; ";
+char* put_feast_kept(char* at, const feast_kept& kept, const day_words& words) noexcept {
     switch (kept.keeping) {
     case feast_keeping::not_computed:
     case feast_keeping::here:
         return at;
     case feast_keeping::elsewhere:
-        at = io::put_decimal(put(put(at, BEFORE), "kept on "), kept.on.day, 1);
-        return put(put(put(at, " "), MONTH_NAMES[static_cast<std::size_t>(kept.on.month)]), ")");
+        at = io::put_decimal(put(put(at, words.report_date), words.kept_on), kept.on.day, 1);
+        return put(put(put(at, words.kept_on_month),
+                       words.months[static_cast<std::size_t>(kept.on.month)]),
+                   ")");
     case feast_keeping::offered:
-        return put(put(at, BEFORE), "optional this year)");
+        return put(put(at, words.report_date), words.optional_this_year);
     case feast_keeping::not_kept:
-        return put(put(at, BEFORE), "not kept this year)");
+        return put(put(at, words.report_date), words.not_kept_this_year);
     }
     return at;
-}
-
-std::string_view rank_name(celebration_rank rank) noexcept {
-    return RANK_NAMES[static_cast<std::size_t>(rank)];
 }
 
 } // namespace
@@ -172,45 +274,56 @@ date_read read_date(std::string_view text) noexcept {
             {year, month, day}};
 }
 
-void put_notes(io::text_output& out, const liturgical_day& day, notes_said& said) noexcept {
+void put_notes(io::text_output& out, const liturgical_day& day, notes_said& said,
+               language told_in) noexcept {
+    const day_words& words = words_of(told_in);
     if (!said.no_celebrations && has_no_celebrations(day)) {
-        io::put_text(out, NO_CELEBRATIONS_NOTE);
+        io::put_text(out, words.no_celebrations_note);
         io::put_text(out, "\n");
         said.no_celebrations = true;
     }
     if (!said.unnamed_sundays && has_unnamed_sundays(day)) {
-        io::put_text(out, UNNAMED_SUNDAYS_NOTE);
+        io::put_text(out, words.unnamed_sundays_note);
         io::put_text(out, "\n");
         said.unnamed_sundays = true;
     }
 }
 
-void put_day_text(io::text_output& out, const liturgical_day& day) noexcept {
+void put_day_text(io::text_output& out, const liturgical_day& day, language told_in) noexcept {
+    const day_words& words = words_of(told_in);
+    const int year = day.date.year;
     char* at = io::reserve(out, MAX_DAY_SIZE);
     at = put_date(at, day.date);
-    at = put(put(at, " "), WEEKDAY_NAMES[static_cast<std::size_t>(day.weekday)]);
+    at = put(put(at, " "), words.weekdays[static_cast<std::size_t>(day.weekday)]);
     at = put(at, "\n");
     const bool celebrated = !has_no_celebrations(day);
+    // The kept celebration's title, as the Proper of Time's line is compared with it.
+    char title_text[MOST_CELEBRATION_TEXT];
+    const std::string_view title{
+        title_text,
+        static_cast<std::size_t>(put_title(title_text, day.celebration, words, year) - title_text)};
     if (celebrated) {
-        at = put(put(at, day.celebration.title), "\nRank: ");
-        at = put(put(at, rank_name(day.celebration.rank)), "\n");
+        at = put(put(put(at, title), "\n"), words.rank);
+        at = put(put(at, words.ranks[static_cast<std::size_t>(day.celebration.rank)]), "\n");
     }
     // The Proper of Time's line: the Sunday's name, or the season and week.
     char time_line[LONGEST_NAME + 100];
     char* time_end = time_line;
     if (!day.sunday.empty()) {
-        time_end = put(time_end, day.sunday);
+        time_end = put_sunday(time_end, day, words);
     } else {
-        time_end = put_week(put(time_end, SEASON_NAMES[static_cast<std::size_t>(day.season)]), day);
+        time_end = put_week(put(time_end, words.seasons[static_cast<std::size_t>(day.season)]), day,
+                            words);
     }
     const std::string_view proper_of_time{time_line,
                                           static_cast<std::size_t>(time_end - time_line)};
     if (!celebrated) {
         at = put(put(at, proper_of_time), "\n");
     }
-    at = put(at, "Colour: ");
-    at = put(at,
-             day.color == liturgical_color::none ? "none, no Mass by day" : color_key(day.color));
+    at = put(at, words.colour);
+    at = put(at, day.color == liturgical_color::none
+                     ? words.no_colour
+                     : words.colors[static_cast<std::size_t>(day.color)]);
     at = put(at, "\n");
     if (celebrated) {
         // The Sunday's obligation said as the Sunday's where another
@@ -219,8 +332,8 @@ void put_day_text(io::text_output& out, const liturgical_day& day) noexcept {
         if (day.obligation == day_obligation::yes) {
             at = put(at, day.obligation_of_the_sunday &&
                                  day.celebration.rank != celebration_rank::sunday
-                             ? "Holy day of obligation (Sunday)\n"
-                             : "Holy day of obligation\n");
+                             ? words.obligation_sunday
+                             : words.obligation);
         }
         // The memorials offered, then the days' own Masses offered (Independence
         // Day, Thanksgiving Day), which are no memorials.
@@ -232,37 +345,39 @@ void put_day_text(io::text_output& out, const liturgical_day& day) noexcept {
                     continue;
                 }
                 at = put(at, !first   ? "; "
-                             : masses ? "Proper Masses: "
+                             : masses ? words.proper_masses
                              : offered.rank == celebration_rank::commemoration
-                                 ? "Commemorations: "
-                                 : "Optional memorials: ");
-                at = put(at, offered.title);
+                                 ? words.commemorations
+                                 : words.optional_memorials);
+                at = put_title(at, offered, words, year);
                 first = false;
             }
             at = first ? at : put(at, "\n");
         }
-        if (proper_of_time != day.celebration.title.view()) {
+        if (proper_of_time != title) {
             at = put(put(at, proper_of_time), "\n");
         }
     }
     if (day.sunday_cycle != '\0') {
-        at = put(at, "Readings: Sunday Year ");
+        at = put(at, words.readings);
         *at++ = day.sunday_cycle;
         if (day.weekday_cycle != 0) {
-            at = put(put(at, ", weekday Year "), weekday_cycle_name(day.weekday_cycle));
+            at = put(put(at, words.weekday_year), weekday_cycle_name(day.weekday_cycle));
         }
         at = put(at, "\n");
     }
     for (int i = 0; i < day.feast_count; ++i) {
-        at = put(at, i == 0 ? "Feasts: " : "; ");
+        at = put(at, i == 0 ? words.feasts : "; ");
         at = put(at, day.feasts[static_cast<std::size_t>(i)]);
-        at = put_feast_kept(at, day.feasts_kept[static_cast<std::size_t>(i)]);
+        at = put_feast_kept(at, day.feasts_kept[static_cast<std::size_t>(i)], words);
         at = put(at, i + 1 == day.feast_count ? "\n" : "");
     }
     io::commit(out, at);
 }
 
-void put_day_json(io::text_output& out, const liturgical_day& day) noexcept {
+void put_day_json(io::text_output& out, const liturgical_day& day, language told_in) noexcept {
+    const day_words& words = words_of(told_in);
+    const int year = day.date.year;
     char* at = io::reserve(out, MAX_DAY_SIZE);
     at = put(at, "{\"date\":\"");
     at = put_date(at, day.date);
@@ -273,7 +388,13 @@ void put_day_json(io::text_output& out, const liturgical_day& day) noexcept {
     at = put(at, ",\"week\":");
     at = day.week == NO_WEEK ? put(at, "null") : io::put_decimal(at, day.week, 1);
     at = put(at, ",\"sunday\":");
-    at = put_json_string_or_null(at, day.sunday);
+    if (words.told_in == language::english || day.sunday.empty()) {
+        at = put_json_string_or_null(at, day.sunday);
+    } else {
+        char name[LONGEST_NAME];
+        const char* end = put_sunday(name, day, words);
+        at = put_json_string(at, {name, static_cast<std::size_t>(end - name)});
+    }
     at = put(at, ",\"color\":");
     at = put_json_key_or_null(at, color_key(day.color));
     at = put(at, ",\"sunday_cycle\":");
@@ -288,11 +409,11 @@ void put_day_json(io::text_output& out, const liturgical_day& day) noexcept {
     }
     at = put(at, "],\"celebration\":");
     const bool celebrated = !has_no_celebrations(day);
-    at = celebrated ? put_json_celebration(at, day.celebration) : put(at, "null");
+    at = celebrated ? put_json_celebration(at, day.celebration, words, year) : put(at, "null");
     at = put(at, ",\"optional\":[");
     for (int i = 0; i < day.optional_count; ++i) {
         at = put_json_celebration(put(at, i == 0 ? "" : ","),
-                                  day.optional[static_cast<std::size_t>(i)]);
+                                  day.optional[static_cast<std::size_t>(i)], words, year);
     }
     at = put(at, "],\"obligation\":");
     at = put(at, day.obligation == day_obligation::not_computed ? "null"

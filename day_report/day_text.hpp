@@ -4,6 +4,7 @@
 
 #include "io/buffered_text.hpp"
 #include "orvantide/feasts/liturgical_day.hpp"
+#include "orvantide/feasts/spanish.hpp"
 
 #include <array>
 #include <cstddef>
@@ -40,9 +41,20 @@ struct notes_said {
     bool unnamed_sundays = false;
 };
 
+// The same notes in Spanish.
+inline constexpr std::string_view UNNAMED_SUNDAYS_NOTE_ES =
+    "De 1583 a 1752 la Pascua de las fiestas es la fecha del cómputo juliano\n"
+    "puesta en el calendario gregoriano, que no es domingo: los días de esos años\n"
+    "no tienen semana ni nombre de domingo.\n";
+inline constexpr std::string_view NO_CELEBRATIONS_NOTE_ES =
+    "Los días de los santos y las demás celebraciones se calculan desde 1970, el\n"
+    "primer año del calendario reformado: los días anteriores muestran el Propio\n"
+    "del Tiempo.\n";
+
 // Appends the notes `day` needs that `said` has not said yet, each followed
-// by an empty line, and marks them said.
-void put_notes(io::text_output& out, const liturgical_day& day, notes_said& said) noexcept;
+// by an empty line, and marks them said, in `told_in`.
+void put_notes(io::text_output& out, const liturgical_day& day, notes_said& said,
+               language told_in = language::english) noexcept;
 
 // The room one day needs in the output buffer, as text or as JSON.
 inline constexpr std::ptrdiff_t MAX_DAY_SIZE = 6144;
@@ -72,13 +84,18 @@ struct date_read {
 // it; the Sunday's name, or the season and week (unless it is the
 // celebration's title); the reading cycles (from 1968 on); the feasts (when
 // there are any). Each line ends in a line end.
-void put_day_text(io::text_output& out, const liturgical_day& day) noexcept;
+// In Spanish, every title, name and label is Spanish (the report's feasts
+// keep their names, which are the report's own).
+void put_day_text(io::text_output& out, const liturgical_day& day,
+                  language told_in = language::english) noexcept;
 
 // Appends `day` as one JSON object and a line end, with the keys date,
 // weekday, season, week, sunday, color, sunday_cycle, weekday_cycle,
 // feasts, celebration ({key, title, rank, color}), optional (a list of
 // those), obligation and feasts_kept (for each feast, {keeping, on}: where
-// its celebration is kept), null where the day has none.
-void put_day_json(io::text_output& out, const liturgical_day& day) noexcept;
+// its celebration is kept), null where the day has none. In Spanish, the
+// titles and the Sunday's name are Spanish; the keys and values are not.
+void put_day_json(io::text_output& out, const liturgical_day& day,
+                  language told_in = language::english) noexcept;
 
 } // namespace orvantide::day_text

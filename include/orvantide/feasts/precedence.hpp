@@ -426,6 +426,43 @@ inline constexpr std::array<std::string_view, 35> ORDINAL_WORDS{"",
 inline constexpr std::array<std::string_view, 7> WEEKDAY_KEYS{
     "sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
 
+// The numbers and weekday a Proper of Time's key holds, as its pattern
+// reads them, or false when it is not of that pattern.
+struct key_values {
+    int number = 0; // {n}, {d} or {o}
+    int weekday = -1;
+};
+constexpr bool read_key(std::string_view key, const time_pattern& read, key_values& values,
+                        std::size_t piece = 0) noexcept {
+    if (piece == read.count) {
+        return key.empty();
+    }
+    const auto after = [key](std::size_t size) {
+        return std::string_view{key.data() + size, key.size() - size};
+    };
+    const time_piece& at = read.pieces[piece];
+    if (at.word == time_word::text) {
+        return key.starts_with(at.text) && read_key(after(at.text.size()), read, values, piece + 1);
+    }
+    if (at.word == time_word::weekday_key) {
+        for (std::size_t day = 0; day < WEEKDAY_KEYS.size(); ++day) {
+            if (key.starts_with(WEEKDAY_KEYS[day]) &&
+                read_key(after(WEEKDAY_KEYS[day].size()), read, values, piece + 1)) {
+                values.weekday = static_cast<int>(day);
+                return true;
+            }
+        }
+        return false;
+    }
+    std::size_t digits = 0;
+    int number = 0;
+    while (digits < key.size() && digits < 3 && key[digits] >= '0' && key[digits] <= '9') {
+        number = number * 10 + (key[digits++] - '0');
+    }
+    values.number = number;
+    return digits > 0 && read_key(after(digits), read, values, piece + 1);
+}
+
 // Appends each piece (a text, or a number 0..99) to `text`, as much as fits.
 constexpr void append(celebration_text& text, std::string_view piece) noexcept {
     const std::size_t room = MOST_CELEBRATION_TEXT - text.size;

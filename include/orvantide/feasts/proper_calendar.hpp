@@ -204,40 +204,6 @@ constexpr bool is_plain_text(std::string_view text) noexcept {
     return true;
 }
 
-// Whether `key` is one a pattern of the Proper of Time's puts together
-// (`lent_3_friday`), its numbers read as any digits.
-constexpr bool matches_pattern(std::string_view key, const time_pattern& read,
-                               std::size_t piece = 0) noexcept {
-    if (piece == read.count) {
-        return key.empty();
-    }
-    // What follows the first `size` bytes (at most the key's), without
-    // substr's check that could throw.
-    const auto after = [key](std::size_t size) {
-        return std::string_view{key.data() + size, key.size() - size};
-    };
-    const time_piece& at = read.pieces[piece];
-    switch (at.word) {
-    case time_word::text:
-        return key.starts_with(at.text) && matches_pattern(after(at.text.size()), read, piece + 1);
-    case time_word::weekday_key:
-        for (const std::string_view weekday : WEEKDAY_KEYS) {
-            if (key.starts_with(weekday) &&
-                matches_pattern(after(weekday.size()), read, piece + 1)) {
-                return true;
-            }
-        }
-        return false;
-    default: { // a number: one digit or more
-        std::size_t digits = 0;
-        while (digits < key.size() && key[digits] >= '0' && key[digits] <= '9') {
-            ++digits;
-        }
-        return digits > 0 && matches_pattern(after(digits), read, piece + 1);
-    }
-    }
-}
-
 // Whether a day of the Proper of Time, or the Saturday of Mary, has `key`.
 constexpr bool is_key_of_proper_of_time(std::string_view key) noexcept {
     for (const celebration_record& day : PROPER_OF_TIME_DAYS) {
@@ -246,7 +212,8 @@ constexpr bool is_key_of_proper_of_time(std::string_view key) noexcept {
         }
     }
     for (const time_span& span : TIME_SPANS) {
-        if (matches_pattern(key, span.key)) {
+        key_values values;
+        if (read_key(key, span.key, values)) {
             return true;
         }
     }
