@@ -15,6 +15,7 @@
 #include "io/proper_reading.hpp"
 #include "orvantide/feasts/dioceses.hpp"
 #include "orvantide/feasts/liturgical_day.hpp"
+#include "orvantide/feasts/spanish.hpp"
 
 #include <array>
 #include <cerrno>
@@ -237,11 +238,17 @@ PyObject* name_or_none(std::string_view name) {
     return text_or_none(name);
 }
 
-// (key, title, rank, color) of a celebration, its names those of the JSON.
-PyObject* celebration_value(const celebration& celebrated) {
-    return Py_BuildValue(
-        "(NNNN)", text_or_none(celebrated.key.view()), text_or_none(celebrated.title.view()),
-        name_or_none(rank_key(celebrated.rank)), name_or_none(color_key(celebrated.color)));
+// (key, title, rank, color) of a celebration, its names those of the JSON,
+// its title in `told_in` (a proper calendar's own keeping its own).
+PyObject* celebration_value(const celebration& celebrated, language told_in, int year) {
+    celebration_text title = celebrated.title;
+    if (told_in == language::spanish) {
+        const celebration_text spanish = spanish_title(celebrated.key.view(), year);
+        title = spanish.size > 0 ? spanish : title;
+    }
+    return Py_BuildValue("(NNNN)", text_or_none(celebrated.key.view()), text_or_none(title.view()),
+                         name_or_none(rank_key(celebrated.rank)),
+                         name_or_none(color_key(celebrated.color)));
 }
 
 // A reading cycle's letter as a text of a table, or empty for none.
@@ -252,8 +259,8 @@ std::string_view letter_name(char letter) {
 }
 
 // One day as the values of LiturgicalDay's fields, in its order, named as
-// orvantide-day --json names them.
-PyObject* day_value(const liturgical_day& day) {
+// orvantide-day --json names them, its titles and Sunday's name in `told_in`.
+PyObject* day_value(const liturgical_day& day, language told_in) {
     const date_text date = text_of_date(day.date);
     PyObject* feasts = PyTuple_New(day.feast_count);
     for (int i = 0; feasts != nullptr && i < day.feast_count; ++i) {
@@ -264,7 +271,8 @@ PyObject* day_value(const liturgical_day& day) {
     }
     PyObject* offered = PyTuple_New(day.optional_count);
     for (int i = 0; offered != nullptr && i < day.optional_count; ++i) {
-        PyObject* value = celebration_value(day.optional[static_cast<std::size_t>(i)]);
+        PyObject* value =
+            celebration_value(day.optional[static_cast<std::size_t>(i)], told_in, day.date.year);
         if (value == nullptr || PyTuple_SetItem(offered, i, value) != 0) {
             Py_CLEAR(offered);
         }
@@ -283,7 +291,8 @@ PyObject* day_value(const liturgical_day& day) {
             Py_CLEAR(feasts_kept);
         }
     }
-    PyObject* kept = celebrated ? celebration_value(day.celebration) : Py_NewRef(Py_None);
+    PyObject* kept = celebrated ? celebration_value(day.celebration, told_in, day.date.year)
+                                : Py_NewRef(Py_None);
     PyObject* obligation = !celebrated                             ? Py_NewRef(Py_None)
                            : day.obligation == day_obligation::yes ? Py_NewRef(Py_True)
                                                                    : Py_NewRef(Py_False);
@@ -296,11 +305,16 @@ PyObject* day_value(const liturgical_day& day) {
         return nullptr;
     }
     PyObject* week = day.week == NO_WEEK ? Py_NewRef(Py_None) : PyLong_FromLong(day.week);
+    PyObject* sunday = name_or_none(day.sunday);
+    if (told_in == language::spanish && !day.sunday.empty()) {
+        Py_XDECREF(sunday);
+        sunday = text_or_none(spanish_sunday_name(day.sunday, day.date.year).view());
+    }
     return Py_BuildValue(
         "(s#NNNNNNNNNNNN)", date.chars.data(), static_cast<Py_ssize_t>(date.size),
         name_or_none(WEEKDAY_NAMES[static_cast<std::size_t>(day.weekday)]),
-        name_or_none(season_key(day.season)), week, name_or_none(day.sunday),
-        name_or_none(color_key(day.color)), name_or_none(letter_name(day.sunday_cycle)),
+        name_or_none(season_key(day.season)), week, sunday, name_or_none(color_key(day.color)),
+        name_or_none(letter_name(day.sunday_cycle)),
         name_or_none(WEEKDAY_CYCLE_NAMES[static_cast<std::size_t>(day.weekday_cycle)]), feasts,
         kept, offered, obligation, feasts_kept);
 }
@@ -462,9 +476,11 @@ PyObject* days(PyObject*, PyObject* args) {
     int day = 0;
     int sunday = 0;
     PyObject* capsule = Py_None;
-    if (PyArg_ParseTuple(args, "iiip|O", &year, &month, &day, &sunday, &capsule) == 0) {
+    int spanish = 0;
+    if (PyArg_ParseTuple(args, "iiip|Op", &year, &month, &day, &sunday, &capsule, &spanish) == 0) {
         return nullptr;
     }
+    const language told_in = spanish != 0 ? language::spanish : language::english;
     const calendar_layer* layer = layer_of(capsule);
     if (layer == nullptr) {
         return nullptr;
@@ -481,7 +497,7 @@ PyObject* days(PyObject*, PyObject* args) {
         calendar_year_of(feasts_of(year), liturgical_calendar{layer, ascension});
     PyObject* list = PyList_New(0);
     const auto add = [&](int m, int d) {
-        PyObject* value = day_value(day_of(calendar, m, d));
+        PyObject* value = day_value(day_of(calendar, m, d), told_in);
         const bool added = value != nullptr && PyList_Append(list, value) == 0;
         Py_XDECREF(value);
         if (!added) {
@@ -512,8 +528,9 @@ PyObject* calendar(PyObject*, PyObject* args) {
     int sundays = 0;
     int celebrations = 0;
     PyObject* capsule = Py_None;
-    if (PyArg_ParseTuple(args, "O!LLppi|O", &PyTuple_Type, &spans, &next, &now, &ascension_sunday,
-                         &sundays, &celebrations, &capsule) == 0) {
+    int spanish = 0;
+    if (PyArg_ParseTuple(args, "O!LLppi|Op", &PyTuple_Type, &spans, &next, &now, &ascension_sunday,
+                         &sundays, &celebrations, &capsule, &spanish) == 0) {
         return nullptr;
     }
     const calendar_layer* layer = layer_of(capsule);
@@ -564,7 +581,8 @@ PyObject* calendar(PyObject*, PyObject* args) {
             out,
             {buffers.years, now, ORVANTIDE_RELEASE_EPOCH, ORVANTIDE_VERSION,
              ascension_sunday != 0 ? ascension_day::sunday : ascension_day::thursday, sundays != 0,
-             static_cast<calendar_file::celebrations_in_file>(celebrations), layer, calendar_name},
+             static_cast<calendar_file::celebrations_in_file>(celebrations), layer, calendar_name,
+             spanish != 0 ? language::spanish : language::english},
             buffers.events);
     });
     if (file == nullptr) {
@@ -577,7 +595,18 @@ PyObject* calendar(PyObject*, PyObject* args) {
     return Py_BuildValue("(s#LnN)", "", Py_ssize_t{0}, 0LL, Py_ssize_t{-1}, file);
 }
 
+// The language of a BCP 47 tag: its place in LANGUAGE_TAGS, or -1.
+PyObject* language_tag(PyObject*, PyObject* args) {
+    const char* text = nullptr;
+    Py_ssize_t size = 0;
+    if (PyArg_ParseTuple(args, "s#", &text, &size) == 0) {
+        return nullptr;
+    }
+    return PyLong_FromLong(language_of_tag({text, static_cast<std::size_t>(size)}));
+}
+
 PyMethodDef METHODS[] = {
+    {"language", language_tag, METH_VARARGS, "The place of a BCP 47 tag's language, or -1."},
     {"feast_names", feast_names, METH_NOARGS,
      "The eighteen rows' names and keys, in report order."},
     {"feasts", feasts, METH_VARARGS, "The computed year, as a tuple."},

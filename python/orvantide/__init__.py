@@ -235,6 +235,18 @@ def read_proper_calendar(path: Union[str, "_os.PathLike[str]"]) -> ProperCalenda
     return ProperCalendar(named, diocese, calendar)
 
 
+def _spanish(lang: object) -> bool:
+    # Whether `lang`, a BCP 47 tag ("es", "es-US"), asks for Spanish.
+    if lang is None:
+        return False
+    if not isinstance(lang, str):
+        raise TypeError(f"lang must be a str, not {type(lang).__name__}")
+    found = _orvantide.language(lang)
+    if found < 0:
+        raise ValueError(f"{lang[:24]!r} is not a language: en (English) or es (Spanish)")
+    return bool(found == 1)
+
+
 def _calendar_of(proper: object) -> object:
     # The extension's calendar of a ProperCalendar, or None.
     if proper is None:
@@ -331,7 +343,7 @@ def _day(values: Tuple[object, ...]) -> LiturgicalDay:
 
 
 def _days(year: int, month: int, day: int, on_sunday: bool,
-          proper: object = None) -> Tuple[LiturgicalDay, ...]:
+          proper: object = None, spanish: bool = False) -> Tuple[LiturgicalDay, ...]:
     return tuple(
         _day((date, weekday, season, week, sunday, color, sunday_cycle, weekday_cycle,
               feasts, None if kept is None else _celebration(kept),
@@ -339,34 +351,40 @@ def _days(year: int, month: int, day: int, on_sunday: bool,
               None if feasts_kept is None else tuple([_feast_kept(each) for each in feasts_kept])))
         for (date, weekday, season, week, sunday, color, sunday_cycle, weekday_cycle, feasts, kept,
              offered, obligation, feasts_kept)
-        in _orvantide.days(year, month, day, on_sunday, _calendar_of(proper)))
+        in _orvantide.days(year, month, day, on_sunday, _calendar_of(proper), spanish))
 
 
 def day_of(year: int, month: int, day: int, *,
            ascension: Optional[Literal["thursday", "sunday"]] = None,
            diocese: Optional[str] = None,
-           proper: Optional[ProperCalendar] = None) -> LiturgicalDay:
+           proper: Optional[ProperCalendar] = None,
+           lang: Optional[str] = None) -> LiturgicalDay:
     """The place of `year`-`month`-`day` in the liturgical year: a date of
     the civil calendar (not 30 February, not 5..14 October 1582) of a year
     from 1 to 99999. With ascension="sunday" the Ascension is kept on the
     Sunday after its Thursday (the default, "thursday", as the report has
     it); with diocese= (a key of DIOCESES), as that diocese keeps it. With
     proper= (read_proper_calendar's), the day the parish or diocese keeps,
-    its Ascension its diocese's unless ascension= or diocese= says."""
+    its Ascension its diocese's unless ascension= or diocese= says. With
+    lang="es" (a BCP 47 tag: "es-US" too), the titles and the Sunday's name
+    are Spanish; keys and values stay as they are."""
     year = _year(year)
     month = _integer(month, "the month")
     day = _integer(day, "the day")
     # The extension takes C ints: a month or day past them is no day at all.
     if not 1 <= month <= 12 or not 1 <= day <= 31:
         raise ValueError(f"{year}-{month}-{day} is not a day of the calendar")
-    return _days(year, month, day, _sunday_in(ascension, diocese, proper), proper)[0]
+    return _days(year, month, day, _sunday_in(ascension, diocese, proper), proper,
+                 _spanish(lang))[0]
 
 
 def days_of(year: int, *, ascension: Optional[Literal["thursday", "sunday"]] = None,
             diocese: Optional[str] = None,
-            proper: Optional[ProperCalendar] = None) -> Tuple[LiturgicalDay, ...]:
+            proper: Optional[ProperCalendar] = None,
+            lang: Optional[str] = None) -> Tuple[LiturgicalDay, ...]:
     """Every day of `year` (1 to 99999), in order, as day_of gives each."""
-    return _days(_year(year), 0, 0, _sunday_in(ascension, diocese, proper), proper)
+    return _days(_year(year), 0, 0, _sunday_in(ascension, diocese, proper), proper,
+                 _spanish(lang))
 
 
 # A year as a str: digits, or two runs of them joined by one hyphen.
@@ -393,7 +411,8 @@ def calendar_file(years: Sequence[Union[int, str]], *, next: Optional[int] = Non
                   diocese: Optional[str] = None,
                   timestamp: Optional[int] = None, sundays: Optional[bool] = False,
                   celebrations: Optional[Literal["solemnities", "feasts", "memorials"]] = None,
-                  proper: Optional[ProperCalendar] = None) -> str:
+                  proper: Optional[ProperCalendar] = None,
+                  lang: Optional[str] = None) -> str:
     """The iCalendar file (CR LF line ends) that orvantide-ics writes for the
     same request: each of `years` a year (2027 or "2027") or a range
     ("2025-2035") from 1753 to 9999; `next` adds this year and the years
@@ -404,8 +423,9 @@ def calendar_file(years: Sequence[Union[int, str]], *, next: Optional[int] = Non
     no feast is on whose celebration is of that rank or above, from 1970, as
     --celebrations does; `proper` (read_proper_calendar's) keeps the years
     in a parish's or diocese's own calendar, as --proper does, its Ascension
-    its diocese's unless ascension= or diocese= says. A value of the wrong
-    type raises TypeError; one the
+    its diocese's unless ascension= or diocese= says; `lang` ("es") writes
+    the events in Spanish, as --lang does. A value of the wrong type raises
+    TypeError; one the
     file cannot use (no year, a year out of range, a range reversed, a next
     that passes 9999) ValueError."""
     if isinstance(years, (str, bytes)) or not isinstance(years, Sequence):
@@ -417,6 +437,7 @@ def calendar_file(years: Sequence[Union[int, str]], *, next: Optional[int] = Non
                          f"{_orvantide.MOST_NEXT_YEARS}, not {ahead}")
     on_sunday = _sunday_in(ascension, diocese, proper)
     calendar = _calendar_of(proper)
+    spanish = _spanish(lang)
     if sundays is None:
         sundays = False
     if type(sundays) is not bool:
@@ -458,7 +479,7 @@ def calendar_file(years: Sequence[Union[int, str]], *, next: Optional[int] = Non
             raise ValueError(f"the timestamp must be a whole number of seconds from 1970 to "
                              f"9999, not {now}")
     problem, value, index, text = _orvantide.calendar(
-        tuple(spans), _near(ahead), now, on_sunday, sundays, level, calendar)
+        tuple(spans), _near(ahead), now, on_sunday, sundays, level, calendar, spanish)
     first, last = _orvantide.FIRST_CALENDAR_YEAR, _orvantide.LAST_CALENDAR_YEAR
     if problem == "year_out_of_range":
         raise ValueError(f"{shown[index]} is not a year from {first} to {last}")

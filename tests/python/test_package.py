@@ -507,3 +507,31 @@ def test_day_of_is_the_written_out_ordos_day(name):
         told = [kept.key, kept.title, kept.rank, kept.color or "none",
                 "obligation" if today.obligation else "-"] + ([offered] if offered else [])
         assert told == written, f"{name}:{number}"
+
+
+@pytest.mark.parametrize("lang", ["es", "es-US", "ES-mx"])
+def test_spanish_is_the_commands_spanish(lang):
+    lines = command("orvantide-day", ["--json", f"--lang={lang}", "2025"]).stdout.decode()
+    expected = [json.loads(line) for line in lines.splitlines()]
+    got = [dict(vars(day), feasts=list(day.feasts),
+                celebration=day.celebration and vars(day.celebration),
+                optional=[vars(offered) for offered in day.optional],
+                feasts_kept=[vars(kept) for kept in day.feasts_kept])
+           for day in orvantide.days_of(2025, lang=lang)]
+    assert got == expected
+    assert orvantide.day_of(2025, 6, 29, lang=lang).celebration.title == \
+        "San Pedro y San Pablo, apóstoles"
+    assert orvantide.calendar_file([2027], celebrations="feasts", timestamp=0, lang=lang) == \
+        command("orvantide-ics", [f"--lang={lang}", "--celebrations=feasts", "2027"],
+                "0").stdout.decode()
+
+
+@pytest.mark.parametrize("call, kind, message", [
+    (lambda: orvantide.day_of(2027, 1, 1, lang="fr"), ValueError,
+     "'fr' is not a language: en (English) or es (Spanish)"),
+    (lambda: orvantide.calendar_file([2027], lang=1), TypeError, "lang must be a str, not int"),
+])
+def test_a_language_refused(call, kind, message):
+    with pytest.raises(kind) as raised:
+        call()
+    assert str(raised.value) == message
