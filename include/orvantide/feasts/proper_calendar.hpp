@@ -336,7 +336,7 @@ add_proper_celebration(proper_calendar& into, const proper_celebration_fields& f
     if (rank == celebration_rank::solemnity) {
         std::size_t solemnities = 0;
         for (std::size_t i = 0; i < into.count; ++i) {
-            solemnities += into.records[i].rank == celebration_rank::solemnity ? 1 : 0;
+            solemnities += into.records[i].rank == celebration_rank::solemnity ? 1U : 0U;
         }
         if (solemnities == MOST_PROPER_SOLEMNITIES) {
             return {proper_fault::too_many_solemnities, proper_field::kind};
