@@ -17,8 +17,11 @@
 #include "precedence.hpp"
 #include "proper_of_time.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -344,6 +347,23 @@ inline constexpr title_record SPANISH_TITLES[] = {
 inline constexpr std::span<const title_record> SPANISH_TITLES{
     detail::spanish_words::SPANISH_TITLES};
 
+namespace detail {
+// The places of SPANISH_TITLES in the order of their keys, then their first
+// years, for a title found in a few comparisons.
+inline constexpr auto SPANISH_BY_KEY = [] {
+    std::array<std::uint16_t, std::size(spanish_words::SPANISH_TITLES)> order{};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = static_cast<std::uint16_t>(i);
+    }
+    std::sort(order.begin(), order.end(), [](std::uint16_t a, std::uint16_t b) {
+        const title_record& one = spanish_words::SPANISH_TITLES[a];
+        const title_record& other = spanish_words::SPANISH_TITLES[b];
+        return one.key < other.key || (one.key == other.key && one.first_year < other.first_year);
+    });
+    return order;
+}();
+} // namespace detail
+
 // The Proper of Time's other days in Spanish, span by span as TIME_SPANS
 // has them: {Día} is the weekday's name, {N} the week in roman numerals,
 // {d} the day of the month, {Octava} the day within the Octave of
@@ -443,19 +463,21 @@ constexpr celebration_text spanish_of(std::string_view pattern, const key_values
 // the Proper of Time's put together from its key; empty for a key of
 // neither (a proper calendar's own, which keeps its own title).
 [[nodiscard]] constexpr celebration_text spanish_title(std::string_view key, int year) noexcept {
-    // By its place, not its address: a constant expression under the
-    // sanitizers may not compare an address of the table with none.
-    int found = detail::NONE;
-    for (std::size_t i = 0; i < SPANISH_TITLES.size(); ++i) {
-        const title_record& record = SPANISH_TITLES[i];
-        if (record.key == key && record.first_year <= year &&
-            (found == detail::NONE ||
-             record.first_year > SPANISH_TITLES[detail::slot(found)].first_year)) {
-            found = static_cast<int>(i);
+    // The last record of the key whose first year is the year's or before,
+    // found by its place (a constant expression under the sanitizers may
+    // not compare an address of the table with none).
+    const auto& order = detail::SPANISH_BY_KEY;
+    std::size_t after =
+        static_cast<std::size_t>(std::upper_bound(order.begin(), order.end(), key,
+                                                  [](std::string_view wanted, std::uint16_t at) {
+                                                      return wanted < SPANISH_TITLES[at].key;
+                                                  }) -
+                                 order.begin());
+    while (after > 0 && SPANISH_TITLES[order[after - 1]].key == key) {
+        const title_record& record = SPANISH_TITLES[order[--after]];
+        if (record.first_year <= year) {
+            return detail::text_of(record.title);
         }
-    }
-    if (found != detail::NONE) {
-        return detail::text_of(SPANISH_TITLES[detail::slot(found)].title);
     }
     for (std::size_t i = 0; i < TIME_SPANS.size(); ++i) {
         detail::key_values values;
