@@ -56,8 +56,8 @@ request_check write_calendar(io::text_output& out, const calendar_request& reque
     prepare_events(templates,
                    {utc_time_stamp(clamped(request.stamp)),
                     utc_time_stamp(clamped(request.release_time)), request.ascension,
-                    request.sundays, request.celebrations, request.calendar, request.told_in});
-    put_calendar_start(out, request.version, request.celebrations, request.name, request.told_in);
+                    request.sundays, request.celebrations, request.calendar, request.texts});
+    put_calendar_start(out, request.version, request.celebrations, request.name, *request.texts);
     for (int year = FIRST_YEAR; year <= LAST_YEAR && out.error == 0; ++year) {
         if (request.years.asked[static_cast<std::size_t>(year - FIRST_YEAR)]) {
             put_year_events(out, year, templates);

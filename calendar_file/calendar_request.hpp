@@ -68,7 +68,7 @@ struct calendar_request {
     celebrations_in_file celebrations;
     const calendar_layer* calendar = &UNITED_STATES; // the calendar the years are kept in
     std::string_view name = {}; // the calendar's name, for a proper calendar's file
-    language told_in = language::english;
+    const calendar_texts* texts = &ENGLISH_CALENDAR_TEXTS; // the file's language
 };
 
 // The room a calendar file is written in, owned by whoever writes it (in

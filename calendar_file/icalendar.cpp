@@ -37,9 +37,6 @@ constexpr std::string_view START_DATE = "00000000"; // year, month, day
 constexpr std::string_view SEQUENCE = "0";
 constexpr std::string_view ADVENT_DESCRIPTION = "Advent I begins Year ?.";
 constexpr std::size_t ADVENT_LETTER = ADVENT_DESCRIPTION.find('?');
-constexpr std::string_view ADVENT_DESCRIPTION_ES =
-    "Con el Domingo I de Adviento comienza el ciclo ?.";
-constexpr std::size_t ADVENT_LETTER_ES = ADVENT_DESCRIPTION_ES.find('?');
 // A feast does not make anyone busy.
 constexpr std::string_view TRANSPARENT = "TRANSPARENT";
 static_assert(UID_YEAR.size() == YEAR_DIGITS + 1 &&
@@ -233,51 +230,12 @@ time_stamp utc_time_stamp(long long seconds) noexcept {
 
 void put_calendar_start(io::text_output& out, std::string_view version,
                         celebrations_in_file celebrations, std::string_view name,
-                        language told_in) noexcept {
+                        const calendar_texts& texts) noexcept {
     constexpr std::string_view PRODUCT_BEFORE = "-//Orvantide//orvantide-ics ";
     constexpr std::string_view PRODUCT_AFTER = "//EN";
-    // What the file holds, by the celebrations it adds. The same whatever
-    // years it holds: a subscriber's app copies the calendar's text into
-    // every event, so a text that named the years would replace every event
-    // at each yearly rollover of a feed.
-    constexpr std::array<std::string_view, CELEBRATIONS_WORDS.size()> NAMES{
-        "Movable Feasts (United States)",
-        "Movable Feasts and Solemnities (United States)",
-        "Movable Feasts, Solemnities and Feasts (United States)",
-        "Movable Feasts, Solemnities, Feasts and Memorials (United States)",
-    };
-    constexpr std::array<std::string_view, CELEBRATIONS_WORDS.size()> ABOUTS{
-        "The movable feasts of the Roman Catholic calendar as kept in the United States.",
-        "The movable feasts and the solemnities of the Roman Catholic calendar as kept in the "
-        "United States, each on the day it is kept.",
-        "The movable feasts, the solemnities and the feasts of the Roman Catholic calendar as "
-        "kept in the United States, each on the day it is kept.",
-        "The movable feasts, the solemnities, the feasts and the obligatory memorials of the "
-        "Roman Catholic calendar as kept in the United States, each on the day it is kept.",
-    };
-    constexpr std::array<std::string_view, CELEBRATIONS_WORDS.size()> SPANISH_NAMES{
-        "Fiestas movibles (Estados Unidos)",
-        "Fiestas movibles y solemnidades (Estados Unidos)",
-        "Fiestas movibles, solemnidades y fiestas (Estados Unidos)",
-        "Fiestas movibles, solemnidades, fiestas y memorias (Estados Unidos)",
-    };
-    constexpr std::array<std::string_view, CELEBRATIONS_WORDS.size()> SPANISH_ABOUTS{
-        "Las fiestas movibles del calendario católico romano tal como se celebran en los "
-        "Estados Unidos.",
-        "Las fiestas movibles y las solemnidades del calendario católico romano tal como se "
-        "celebran en los Estados Unidos, cada una el día en que se celebra.",
-        "Las fiestas movibles, las solemnidades y las fiestas del calendario católico romano "
-        "tal como se celebran en los Estados Unidos, cada una el día en que se celebra.",
-        "Las fiestas movibles, las solemnidades, las fiestas y las memorias obligatorias del "
-        "calendario católico romano tal como se celebran en los Estados Unidos, cada una el día "
-        "en que se celebra.",
-    };
-    const bool spanish = told_in == language::spanish;
     const std::size_t asked = static_cast<std::size_t>(celebrations);
-    const std::string_view NAME = !name.empty() ? name
-                                  : spanish     ? SPANISH_NAMES[asked]
-                                                : NAMES[asked];
-    const std::string_view ABOUT = spanish ? SPANISH_ABOUTS[asked] : ABOUTS[asked];
+    const std::string_view NAME = !name.empty() ? name : texts.names[asked];
+    const std::string_view ABOUT = texts.abouts[asked];
     // Fetched again once a week: the feasts change only with a release, and
     // a file of "this year and the next" moves on once a year.
     constexpr std::string_view REFRESH = "P1W";
@@ -292,10 +250,10 @@ void put_calendar_start(io::text_output& out, std::string_view version,
     at = put_text_line(at, "PRODID", {product, static_cast<std::size_t>(end - product)});
     at = put_content_line(at, "CALSCALE", "GREGORIAN");
     at = put_content_line(at, "METHOD", "PUBLISH");
-    at = put_text_line(at, spanish ? "NAME;LANGUAGE=es" : "NAME", NAME);
+    at = put_text_line(at, texts.name, NAME);
     at = put_text_line(at, "X-WR-CALNAME", NAME);
 
-    at = put_text_line(at, spanish ? "DESCRIPTION;LANGUAGE=es" : "DESCRIPTION", ABOUT);
+    at = put_text_line(at, texts.description, ABOUT);
     at = put_text_line(at, "X-WR-CALDESC", ABOUT);
     at = put_content_line(at, "REFRESH-INTERVAL;VALUE=DURATION", REFRESH);
     at = put_content_line(at, "X-PUBLISHED-TTL", REFRESH);
@@ -304,36 +262,15 @@ void put_calendar_start(io::text_output& out, std::string_view version,
 
 namespace {
 
-// The names of an event's text lines, and its own texts, in a language.
-struct texts_in {
-    language told_in;
-    std::string_view summary;
-    std::string_view description;
-    std::string_view categories;
-    std::string_view obligation;
-    std::string_view advent;
-    std::size_t advent_letter;
-    std::string_view cycle_before; // of a Sunday's name: " (Year A)"
-};
-constexpr texts_in ENGLISH_TEXTS{
-    language::english,   "SUMMARY",          "DESCRIPTION", "CATEGORIES",
-    OBLIGATION_CATEGORY, ADVENT_DESCRIPTION, ADVENT_LETTER, " (Year "};
-constexpr texts_in SPANISH_TEXTS{
-    language::spanish, "SUMMARY;LANGUAGE=es", "DESCRIPTION;LANGUAGE=es", "CATEGORIES;LANGUAGE=es",
-    "Día de precepto", ADVENT_DESCRIPTION_ES, ADVENT_LETTER_ES,          " (ciclo "};
-constexpr const texts_in& texts_of(language told_in) noexcept {
-    return told_in == language::spanish ? SPANISH_TEXTS : ENGLISH_TEXTS;
-}
-
 // A row's SUMMARY: the report's name of it, or in Spanish the title of the
 // celebration it shows.
 char* put_row_summary(char* at, feast_row row, ascension_day ascension,
-                      const texts_in& words) noexcept {
-    if (words.told_in == language::english) {
+                      const calendar_texts& words) noexcept {
+    if (words.title_of == nullptr) {
         return put_text_line(at, words.summary, feast_name(row, ascension));
     }
     const celebration_text title =
-        spanish_title(FEAST_RECORDS[static_cast<std::size_t>(row)].celebration, LAST_YEAR);
+        words.title_of(FEAST_RECORDS[static_cast<std::size_t>(row)].celebration, LAST_YEAR);
     return put_text_line(at, words.summary, title.view());
 }
 
@@ -346,7 +283,7 @@ void prepare_events(event_templates& templates, const event_settings& settings) 
     templates.stamp = settings.stamp;
     templates.last_modified = settings.last_modified;
     templates.calendar = settings.calendar;
-    templates.told_in = settings.told_in;
+    templates.language = settings.texts;
     // Each event fits its slot of MAX_EVENT_SIZE bytes (events_fit).
     for (int index = 0; index <= FEAST_COUNT; ++index) {
         const int row = index < FEAST_COUNT ? index : ROW_ADVENT_I;
@@ -372,7 +309,7 @@ void prepare_events(event_templates& templates, const event_settings& settings) 
         at = put_content_line(at, "DTSTART;VALUE=DATE", START_DATE);
         // The Sunday's event keeps the Thursday's UID: a subscriber who
         // switches sees the event move, not a second one.
-        const texts_in words = texts_of(settings.told_in);
+        const calendar_texts& words = *settings.texts;
         at = put_row_summary(at, static_cast<feast_row>(row), settings.ascension, words);
         event.letter_at = -1;
         if (index == FEAST_COUNT) {
@@ -412,7 +349,7 @@ char* put_day_event_end(char* at) noexcept {
 char* put_kept_event_end(char* at, const liturgical_day& today,
                          const event_templates& templates) noexcept {
     if (today.obligation == day_obligation::yes) {
-        const texts_in& words = texts_of(templates.told_in);
+        const calendar_texts& words = *templates.language;
         at = put_text_line(at, words.categories, words.obligation);
     }
     return put_day_event_end(at);
@@ -422,7 +359,7 @@ char* put_kept_event_end(char* at, const liturgical_day& today,
 // ("2027-sunday-0307"), which is the same whatever the Sunday's name.
 char* put_sunday_event_start(io::text_output& out, const liturgical_day& sunday,
                              const event_templates& templates) noexcept {
-    const texts_in& words = texts_of(templates.told_in);
+    const calendar_texts& words = *templates.language;
     constexpr std::string_view YEAR_AFTER = ")";
     const auto [year, month, day] = sunday.date;
     char uid[YEAR_DIGITS + 8 + MONTH_DIGITS + DAY_DIGITS + UID_DOMAIN.size()];
@@ -432,11 +369,11 @@ char* put_sunday_event_start(io::text_output& out, const liturgical_day& sunday,
                                    {uid, static_cast<std::size_t>(end - uid)}, year, month, day,
                                    templates);
     char name[MAX_VALUE_SIZE];
-    if (words.told_in == language::english) {
+    if (words.sunday_of == nullptr) {
         end = put(name, sunday.sunday);
     } else {
-        const celebration_text spanish = spanish_sunday_name(sunday.sunday, year);
-        end = put(name, spanish.size > 0 ? spanish.view() : sunday.sunday);
+        const celebration_text named = words.sunday_of(sunday.sunday, year);
+        end = put(name, named.size > 0 ? named.view() : sunday.sunday);
     }
     if (sunday.sunday_cycle != '\0') {
         end = put(end, words.cycle_before);
@@ -513,11 +450,11 @@ void put_celebration_event(io::text_output& out, const liturgical_day& today,
     char* at = put_day_event_start(reserve(out, MAX_EVENT_SIZE),
                                    uid_of(year, today.celebration.key.view()).text(), year, month,
                                    day, templates);
-    const texts_in& words = texts_of(templates.told_in);
-    if (words.told_in == language::english) {
+    const calendar_texts& words = *templates.language;
+    if (words.title_of == nullptr) {
         at = put_text_line(at, words.summary, today.celebration.title.view());
     } else {
-        const celebration_text title = spanish_title(today.celebration.key.view(), year);
+        const celebration_text title = words.title_of(today.celebration.key.view(), year);
         at = put_text_line(at, words.summary,
                            title.size > 0 ? title.view() : today.celebration.title.view());
     }
@@ -532,10 +469,10 @@ void put_row_event(io::text_output& out, const feast_year& computed, feast_row r
     char* at = put_day_event_start(reserve(out, MAX_EVENT_SIZE),
                                    uid_of(year, FEAST_RECORDS[row].key).text(), year,
                                    today.date.month, today.date.day, templates);
-    const texts_in& words = texts_of(templates.told_in);
+    const calendar_texts& words = *templates.language;
     at = put_row_summary(at, row, templates.ascension, words);
     if (row == ROW_ADVENT_I && computed.has_letters) {
-        char description[ADVENT_DESCRIPTION_ES.size()];
+        char description[MAX_VALUE_SIZE];
         put(description, words.advent);
         description[words.advent_letter] = computed.advent_begins;
         at = put_text_line(at, words.description, {description, words.advent.size()});
@@ -671,5 +608,33 @@ void put_year_events(io::text_output& out, int year, const event_templates& temp
 void put_calendar_end(io::text_output& out) noexcept {
     commit(out, put_content_line(reserve(out, MAX_CONTENT_LINE_SIZE), "END", "VCALENDAR"));
 }
+
+const calendar_texts ENGLISH_CALENDAR_TEXTS{
+    nullptr,
+    nullptr,
+    {
+        "Movable Feasts (United States)",
+        "Movable Feasts and Solemnities (United States)",
+        "Movable Feasts, Solemnities and Feasts (United States)",
+        "Movable Feasts, Solemnities, Feasts and Memorials (United States)",
+    },
+    {
+        "The movable feasts of the Roman Catholic calendar as kept in the United States.",
+        "The movable feasts and the solemnities of the Roman Catholic calendar as kept in the "
+        "United States, each on the day it is kept.",
+        "The movable feasts, the solemnities and the feasts of the Roman Catholic calendar as "
+        "kept in the United States, each on the day it is kept.",
+        "The movable feasts, the solemnities, the feasts and the obligatory memorials of the "
+        "Roman Catholic calendar as kept in the United States, each on the day it is kept.",
+    },
+    "NAME",
+    "SUMMARY",
+    "DESCRIPTION",
+    "CATEGORIES",
+    OBLIGATION_CATEGORY,
+    ADVENT_DESCRIPTION,
+    ADVENT_LETTER,
+    " (Year ",
+};
 
 } // namespace orvantide::calendar_file

@@ -87,11 +87,35 @@ inline constexpr std::array<std::string_view, 4> CELEBRATIONS_WORDS{"", "solemni
 // of it: that it is published, its name and description (which say what it
 // holds, by the `celebrations` it adds), and how often to fetch it again;
 // the same texts whatever years the file holds.
-// A proper calendar's file names it instead (`name`, when not empty). In
-// Spanish, the name and description are Spanish, and say so (LANGUAGE=es).
+// The texts of a file in a language: the calendar's names and descriptions
+// (by the celebrations it adds), the names of the events' text lines (with
+// their LANGUAGE), the category of the holy days, Advent I's description
+// (its letter at `advent_letter`), what comes before a Sunday's cycle, and
+// the titles and Sundays' names (none: the model's own, in English). One
+// table a language, each in a file of its own, so that a program writing
+// English files carries none of the others.
+struct calendar_texts {
+    celebration_text (*title_of)(std::string_view key, int year) noexcept;
+    celebration_text (*sunday_of)(std::string_view name, int year) noexcept;
+    std::array<std::string_view, CELEBRATIONS_WORDS.size()> names;
+    std::array<std::string_view, CELEBRATIONS_WORDS.size()> abouts;
+    std::string_view name;
+    std::string_view summary;
+    std::string_view description;
+    std::string_view categories;
+    std::string_view obligation;
+    std::string_view advent;
+    std::size_t advent_letter;
+    std::string_view cycle_before;
+};
+extern const calendar_texts ENGLISH_CALENDAR_TEXTS;
+// In Spanish, each text line marked LANGUAGE=es.
+extern const calendar_texts SPANISH_CALENDAR_TEXTS;
+
+// A proper calendar's file names it instead (`name`, when not empty).
 void put_calendar_start(io::text_output& out, std::string_view version,
                         celebrations_in_file celebrations, std::string_view name = {},
-                        language told_in = language::english) noexcept;
+                        const calendar_texts& texts = ENGLISH_CALENDAR_TEXTS) noexcept;
 
 // The text of each row's event with its year, date and letter left open,
 // written once for all the years of a file: an event is then a copy and
@@ -114,7 +138,7 @@ struct event_templates {
     time_stamp stamp; // for those events
     time_stamp last_modified;
     const calendar_layer* calendar; // the calendar the years are kept in
-    language told_in;
+    const calendar_texts* language; // the texts of the file's language
 };
 
 // How the events of a file are written.
@@ -130,7 +154,7 @@ struct event_settings {
     const calendar_layer* calendar = &UNITED_STATES;
     // The language of the events' summaries, descriptions and categories
     // (LANGUAGE=es in Spanish); their UIDs are the same in every language.
-    language told_in = language::english;
+    const calendar_texts* texts = &ENGLISH_CALENDAR_TEXTS;
 };
 
 // The category of the events on holy days of obligation.

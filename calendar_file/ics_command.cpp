@@ -319,14 +319,14 @@ int run_ics_command(const ics_invocation& invocation, io::byte_sink output,
         }
     }
 
-    const request_check written =
-        write_calendar(out,
-                       {buffers.years, stamp_seconds, invocation.release_time, invocation.version,
-                        chosen.ascension, chosen.sundays, chosen.celebrations,
-                        chosen.proper != nullptr ? &chosen.proper->layer : &UNITED_STATES,
-                        chosen.proper != nullptr ? chosen.proper->name.view() : std::string_view{},
-                        chosen.told_in},
-                       buffers.events);
+    const request_check written = write_calendar(
+        out,
+        {buffers.years, stamp_seconds, invocation.release_time, invocation.version,
+         chosen.ascension, chosen.sundays, chosen.celebrations,
+         chosen.proper != nullptr ? &chosen.proper->layer : &UNITED_STATES,
+         chosen.proper != nullptr ? chosen.proper->name.view() : std::string_view{},
+         chosen.told_in == language::spanish ? &SPANISH_CALENDAR_TEXTS : &ENGLISH_CALENDAR_TEXTS},
+        buffers.events);
     static_cast<void>(written); // a year is asked for: checked above
     return write_and_close(out, {}, diagnostics);
 }

@@ -108,18 +108,23 @@ struct writer {
     bool first = true;
     day_text::notes_said noted;
 
+    [[nodiscard]] const day_text::day_words& words() const noexcept {
+        return chosen.told_in == language::spanish ? day_text::SPANISH_WORDS
+                                                   : day_text::ENGLISH_WORDS;
+    }
+
     void put(const calendar_year& calendar, int month, int day) noexcept {
         const liturgical_day today = day_of(calendar, month, day);
         if (chosen.json) {
-            day_text::put_day_json(out, today, chosen.told_in);
+            day_text::put_day_json(out, today, words());
             return;
         }
         if (!first) {
             io::put_text(out, "\n");
         }
         first = false;
-        day_text::put_notes(out, today, noted, chosen.told_in);
-        day_text::put_day_text(out, today, chosen.told_in);
+        day_text::put_notes(out, today, noted, words());
+        day_text::put_day_text(out, today, words());
     }
 
     void put(const asked& what) noexcept {

@@ -27,100 +27,23 @@ static_assert((10 + MOST_FEASTS_A_DAY + 2 * (1 + MOST_OPTIONAL_CELEBRATIONS)) *
                   (LONGEST_NAME + 100) <=
               MAX_DAY_SIZE);
 
-// The words a day is told in: one table a language.
-struct day_words {
-    language told_in;
-    std::span<const std::string_view> weekdays;
-    std::span<const std::string_view> months;
-    std::span<const std::string_view> seasons;
-    std::span<const std::string_view> ranks;
-    std::span<const std::string_view> colors;
-    std::string_view rank, colour, no_colour, obligation, obligation_sunday;
-    std::string_view proper_masses, commemorations, optional_memorials;
-    std::string_view readings, weekday_year, feasts;
-    std::string_view report_date, kept_on, kept_on_month, optional_this_year, not_kept_this_year;
-    std::string_view week, ash_wednesday, after_ash_wednesday;
-    std::string_view no_celebrations_note, unnamed_sundays_note;
-};
-
-constexpr day_words ENGLISH{language::english,
-                            WEEKDAY_NAMES,
-                            MONTH_NAMES,
-                            SEASON_NAMES,
-                            RANK_NAMES,
-                            COLOR_KEYS,
-                            "Rank: ",
-                            "Colour: ",
-                            "none, no Mass by day",
-                            "Holy day of obligation\n",
-                            "Holy day of obligation (Sunday)\n",
-                            "Proper Masses: ",
-                            "Commemorations: ",
-                            "Optional memorials: ",
-                            "Readings: Sunday Year ",
-                            ", weekday Year ",
-                            "Feasts: ",
-                            " (the report's date; ",
-                            "kept on ",
-                            " ",
-                            "optional this year)",
-                            "not kept this year)",
-                            ", week ",
-                            ", Ash Wednesday",
-                            ", after Ash Wednesday",
-                            NO_CELEBRATIONS_NOTE,
-                            UNNAMED_SUNDAYS_NOTE};
-
-// As the US Spanish books say them (see spanish.hpp).
-constexpr day_words SPANISH{language::spanish,
-                            SPANISH_WEEKDAY_NAMES,
-                            SPANISH_MONTH_NAMES,
-                            SPANISH_SEASON_NAMES,
-                            SPANISH_RANK_NAMES,
-                            SPANISH_COLOR_NAMES,
-                            "Rango: ",
-                            "Color: ",
-                            "ninguno, no hay misa durante el día",
-                            "Día de precepto\n",
-                            "Día de precepto (domingo)\n",
-                            "Misas propias: ",
-                            "Conmemoraciones: ",
-                            "Memorias opcionales: ",
-                            "Lecturas: ciclo dominical ",
-                            ", ciclo ferial ",
-                            "Fiestas del informe: ",
-                            " (fecha del informe; ",
-                            "se celebra el ",
-                            " de ",
-                            "opcional este año)",
-                            "no se celebra este año)",
-                            ", semana ",
-                            ", Miércoles de Ceniza",
-                            ", después de Ceniza",
-                            NO_CELEBRATIONS_NOTE_ES,
-                            UNNAMED_SUNDAYS_NOTE_ES};
-
-constexpr const day_words& words_of(language told_in) noexcept {
-    return told_in == language::spanish ? SPANISH : ENGLISH;
-}
-
 // A celebration's title in the language: in English its own; in Spanish
 // its key's, or its own where its key has none (a proper calendar's).
 char* put_title(char* at, const celebration& celebrated, const day_words& words,
                 int year) noexcept {
-    if (words.told_in == language::english) {
+    if (words.title_of == nullptr) {
         return put(at, celebrated.title);
     }
-    const celebration_text title = spanish_title(celebrated.key, year);
+    const celebration_text title = words.title_of(celebrated.key, year);
     return put(at, title.size > 0 ? title.view() : celebrated.title.view());
 }
 
 // The Sunday's name in the language.
 char* put_sunday(char* at, const liturgical_day& day, const day_words& words) noexcept {
-    if (words.told_in == language::english || day.sunday.empty()) {
+    if (words.sunday_of == nullptr || day.sunday.empty()) {
         return put(at, day.sunday);
     }
-    const celebration_text name = spanish_sunday_name(day.sunday, day.date.year);
+    const celebration_text name = words.sunday_of(day.sunday, day.date.year);
     return put(at, name.size > 0 ? name.view() : day.sunday);
 }
 
@@ -183,7 +106,7 @@ char* put_json_celebration(char* at, const celebration& celebrated, const day_wo
                            int year) noexcept {
     at = put_json_key(put(at, "{\"key\":"), celebrated.key);
     at = put(at, ",\"title\":");
-    if (words.told_in == language::english) {
+    if (words.title_of == nullptr) {
         at = put_json_string(at, celebrated.title);
     } else {
         char title[MOST_CELEBRATION_TEXT];
@@ -275,8 +198,7 @@ date_read read_date(std::string_view text) noexcept {
 }
 
 void put_notes(io::text_output& out, const liturgical_day& day, notes_said& said,
-               language told_in) noexcept {
-    const day_words& words = words_of(told_in);
+               const day_words& words) noexcept {
     if (!said.no_celebrations && has_no_celebrations(day)) {
         io::put_text(out, words.no_celebrations_note);
         io::put_text(out, "\n");
@@ -289,8 +211,8 @@ void put_notes(io::text_output& out, const liturgical_day& day, notes_said& said
     }
 }
 
-void put_day_text(io::text_output& out, const liturgical_day& day, language told_in) noexcept {
-    const day_words& words = words_of(told_in);
+void put_day_text(io::text_output& out, const liturgical_day& day,
+                  const day_words& words) noexcept {
     const int year = day.date.year;
     char* at = io::reserve(out, MAX_DAY_SIZE);
     at = put_date(at, day.date);
@@ -375,8 +297,8 @@ void put_day_text(io::text_output& out, const liturgical_day& day, language told
     io::commit(out, at);
 }
 
-void put_day_json(io::text_output& out, const liturgical_day& day, language told_in) noexcept {
-    const day_words& words = words_of(told_in);
+void put_day_json(io::text_output& out, const liturgical_day& day,
+                  const day_words& words) noexcept {
     const int year = day.date.year;
     char* at = io::reserve(out, MAX_DAY_SIZE);
     at = put(at, "{\"date\":\"");
@@ -388,7 +310,7 @@ void put_day_json(io::text_output& out, const liturgical_day& day, language told
     at = put(at, ",\"week\":");
     at = day.week == NO_WEEK ? put(at, "null") : io::put_decimal(at, day.week, 1);
     at = put(at, ",\"sunday\":");
-    if (words.told_in == language::english || day.sunday.empty()) {
+    if (words.sunday_of == nullptr || day.sunday.empty()) {
         at = put_json_string_or_null(at, day.sunday);
     } else {
         char name[LONGEST_NAME];
@@ -440,5 +362,34 @@ void put_day_json(io::text_output& out, const liturgical_day& day, language told
     at = put(at, "}\n");
     io::commit(out, at);
 }
+
+const day_words ENGLISH_WORDS{nullptr,
+                              nullptr,
+                              WEEKDAY_NAMES,
+                              MONTH_NAMES,
+                              SEASON_NAMES,
+                              RANK_NAMES,
+                              COLOR_KEYS,
+                              "Rank: ",
+                              "Colour: ",
+                              "none, no Mass by day",
+                              "Holy day of obligation\n",
+                              "Holy day of obligation (Sunday)\n",
+                              "Proper Masses: ",
+                              "Commemorations: ",
+                              "Optional memorials: ",
+                              "Readings: Sunday Year ",
+                              ", weekday Year ",
+                              "Feasts: ",
+                              " (the report's date; ",
+                              "kept on ",
+                              " ",
+                              "optional this year)",
+                              "not kept this year)",
+                              ", week ",
+                              ", Ash Wednesday",
+                              ", after Ash Wednesday",
+                              NO_CELEBRATIONS_NOTE,
+                              UNNAMED_SUNDAYS_NOTE};
 
 } // namespace orvantide::day_text

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace orvantide::day_text {
@@ -41,6 +42,29 @@ struct notes_said {
     bool unnamed_sundays = false;
 };
 
+// The words a day is told in: one table a language.
+struct day_words {
+    // A celebration's title and a Sunday's name in the language, or none
+    // for the model's own (English).
+    celebration_text (*title_of)(std::string_view key, int year) noexcept;
+    celebration_text (*sunday_of)(std::string_view name, int year) noexcept;
+    std::span<const std::string_view> weekdays;
+    std::span<const std::string_view> months;
+    std::span<const std::string_view> seasons;
+    std::span<const std::string_view> ranks;
+    std::span<const std::string_view> colors;
+    std::string_view rank, colour, no_colour, obligation, obligation_sunday;
+    std::string_view proper_masses, commemorations, optional_memorials;
+    std::string_view readings, weekday_year, feasts;
+    std::string_view report_date, kept_on, kept_on_month, optional_this_year, not_kept_this_year;
+    std::string_view week, ash_wednesday, after_ash_wednesday;
+    std::string_view no_celebrations_note, unnamed_sundays_note;
+};
+
+// The words of each language there is.
+extern const day_words ENGLISH_WORDS;
+extern const day_words SPANISH_WORDS;
+
 // The same notes in Spanish.
 inline constexpr std::string_view UNNAMED_SUNDAYS_NOTE_ES =
     "De 1583 a 1752 la Pascua de las fiestas es la fecha del cómputo juliano\n"
@@ -54,7 +78,7 @@ inline constexpr std::string_view NO_CELEBRATIONS_NOTE_ES =
 // Appends the notes `day` needs that `said` has not said yet, each followed
 // by an empty line, and marks them said, in `told_in`.
 void put_notes(io::text_output& out, const liturgical_day& day, notes_said& said,
-               language told_in = language::english) noexcept;
+               const day_words& words = ENGLISH_WORDS) noexcept;
 
 // The room one day needs in the output buffer, as text or as JSON.
 inline constexpr std::ptrdiff_t MAX_DAY_SIZE = 6144;
@@ -87,7 +111,7 @@ struct date_read {
 // In Spanish, every title, name and label is Spanish (the report's feasts
 // keep their names, which are the report's own).
 void put_day_text(io::text_output& out, const liturgical_day& day,
-                  language told_in = language::english) noexcept;
+                  const day_words& words = ENGLISH_WORDS) noexcept;
 
 // Appends `day` as one JSON object and a line end, with the keys date,
 // weekday, season, week, sunday, color, sunday_cycle, weekday_cycle,
@@ -96,6 +120,6 @@ void put_day_text(io::text_output& out, const liturgical_day& day,
 // its celebration is kept), null where the day has none. In Spanish, the
 // titles and the Sunday's name are Spanish; the keys and values are not.
 void put_day_json(io::text_output& out, const liturgical_day& day,
-                  language told_in = language::english) noexcept;
+                  const day_words& words = ENGLISH_WORDS) noexcept;
 
 } // namespace orvantide::day_text

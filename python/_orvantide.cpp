@@ -582,7 +582,8 @@ PyObject* calendar(PyObject*, PyObject* args) {
             {buffers.years, now, ORVANTIDE_RELEASE_EPOCH, ORVANTIDE_VERSION,
              ascension_sunday != 0 ? ascension_day::sunday : ascension_day::thursday, sundays != 0,
              static_cast<calendar_file::celebrations_in_file>(celebrations), layer, calendar_name,
-             spanish != 0 ? language::spanish : language::english},
+             spanish != 0 ? &calendar_file::SPANISH_CALENDAR_TEXTS
+                          : &calendar_file::ENGLISH_CALENDAR_TEXTS},
             buffers.events);
     });
     if (file == nullptr) {
