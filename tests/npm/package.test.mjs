@@ -8,7 +8,7 @@ import { execFileSync, spawnSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, readFileSync, statSync, symlinkSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { test } from "node:test";
 
@@ -154,6 +154,25 @@ test("dayOf is the written-out ordo's day, every day of 2025 and 2026 and each e
                           obligation ? "obligation" : "-", ...(offered.length ? [offered.join(" | ")] : [])];
             assert.deepEqual(told, written, `${name}:${at + 1}`);
         });
+    }
+});
+
+test("the face takes only the years the module kept of a line, however long", async () => {
+    // The page's face on the module the package carries, from their sources.
+    const module = await WebAssembly.instantiate(
+        readFileSync(join(dirname(packed), "orvantide-feasts.wasm")), {});
+    const wasm = module.instance.exports;
+    wasm._initialize();
+    const orvantideFace = new Function(
+        readFileSync(join(source, "web", "feasts_face.js"), "utf8") + "\nreturn orvantideFace;")();
+    const face = orvantideFace(wasm);
+    // What lies past the years kept reads as a year the line does not hold.
+    const kept = wasm.most_answered();
+    new Int32Array(wasm.memory.buffer, wasm.answered() + 4 * kept, 64).fill(1999);
+    for (const count of [kept, kept + 1, kept + 64]) {
+        const years = face.answers("2027 ".repeat(count));
+        assert.equal(years.length, kept, `${count} years`);
+        assert.ok(years.every((year) => year === 2027), `${count} years: ${years.slice(-3)}`);
     }
 });
 
