@@ -33,7 +33,7 @@ constexpr std::string_view HELP_AFTER_RANGE =
     "  --diocese=NAME    a diocese's calendar (its Ascension); --dioceses: the names\n"
     "  --proper=FILE     a parish's or diocese's own calendar (TOML), its days added\n"
     "  --sundays         add each Sunday no feast is on, named as the Missal has it\n"
-    "  --celebrations=RANK  each day from 1970 kept at RANK or above, one event a day\n"
+    "  --celebrations=RANK  days from 1970 kept at RANK or above, one event a day\n"
     "  --lang=TAG        the events in en (English, the default) or es (Spanish)\n"
     "  --help, --version  show this help, or the version, and exit\n"
     "An option given twice counts as given last.\n"
