@@ -442,7 +442,9 @@ constexpr bool read_key(std::string_view key, const time_pattern& read, key_valu
     };
     const time_piece& at = read.pieces[piece];
     if (at.word == time_word::text) {
-        return key.starts_with(at.text) && read_key(after(at.text.size()), read, values, piece + 1);
+        // Its first byte first: most keys a pattern is tried on differ there.
+        return !key.empty() && key.front() == at.text.front() && key.starts_with(at.text) &&
+               read_key(after(at.text.size()), read, values, piece + 1);
     }
     if (at.word == time_word::weekday_key) {
         for (std::size_t day = 0; day < WEEKDAY_KEYS.size(); ++day) {

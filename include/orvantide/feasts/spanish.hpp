@@ -17,7 +17,6 @@
 #include "precedence.hpp"
 #include "proper_of_time.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -348,19 +347,29 @@ inline constexpr std::span<const title_record> SPANISH_TITLES{
     detail::spanish_words::SPANISH_TITLES};
 
 namespace detail {
-// The places of SPANISH_TITLES in the order of their keys, then their first
-// years, for a title found in a few comparisons.
-inline constexpr auto SPANISH_BY_KEY = [] {
-    std::array<std::uint16_t, std::size(spanish_words::SPANISH_TITLES)> order{};
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = static_cast<std::uint16_t>(i);
+// A key's hash (FNV-1a), and SPANISH_TITLES by it: each slot the place of
+// a record and one, or 0 for none, a key's eras in its run of slots; room
+// for four times the records, so that a run is short and a key no record
+// has (a day of the Proper of Time's spans) meets an empty slot soon.
+constexpr std::uint32_t key_hash(std::string_view key) noexcept {
+    std::uint32_t hash = 2166136261U;
+    for (const char c : key) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
     }
-    std::sort(order.begin(), order.end(), [](std::uint16_t a, std::uint16_t b) {
-        const title_record& one = spanish_words::SPANISH_TITLES[a];
-        const title_record& other = spanish_words::SPANISH_TITLES[b];
-        return one.key < other.key || (one.key == other.key && one.first_year < other.first_year);
-    });
-    return order;
+    return hash;
+}
+inline constexpr std::size_t SPANISH_SLOTS = 2048;
+static_assert(4 * std::size(spanish_words::SPANISH_TITLES) <= SPANISH_SLOTS);
+inline constexpr auto SPANISH_BY_KEY = [] {
+    std::array<std::uint16_t, SPANISH_SLOTS> slots{};
+    for (std::size_t i = 0; i < std::size(spanish_words::SPANISH_TITLES); ++i) {
+        std::size_t at = key_hash(spanish_words::SPANISH_TITLES[i].key) % SPANISH_SLOTS;
+        while (slots[at] != 0) {
+            at = (at + 1) % SPANISH_SLOTS;
+        }
+        slots[at] = static_cast<std::uint16_t>(i + 1);
+    }
+    return slots;
 }();
 } // namespace detail
 
@@ -463,21 +472,22 @@ constexpr celebration_text spanish_of(std::string_view pattern, const key_values
 // the Proper of Time's put together from its key; empty for a key of
 // neither (a proper calendar's own, which keeps its own title).
 [[nodiscard]] constexpr celebration_text spanish_title(std::string_view key, int year) noexcept {
-    // The last record of the key whose first year is the year's or before,
-    // found by its place (a constant expression under the sanitizers may
-    // not compare an address of the table with none).
-    const auto& order = detail::SPANISH_BY_KEY;
-    std::size_t after =
-        static_cast<std::size_t>(std::upper_bound(order.begin(), order.end(), key,
-                                                  [](std::string_view wanted, std::uint16_t at) {
-                                                      return wanted < SPANISH_TITLES[at].key;
-                                                  }) -
-                                 order.begin());
-    while (after > 0 && SPANISH_TITLES[order[after - 1]].key == key) {
-        const title_record& record = SPANISH_TITLES[order[--after]];
-        if (record.first_year <= year) {
-            return detail::text_of(record.title);
+    // The key's record of the latest first year at or before the year, found
+    // by its place (a constant expression under the sanitizers may not
+    // compare an address of the table with none).
+    int found = detail::NONE;
+    for (std::size_t at = detail::key_hash(key) % detail::SPANISH_SLOTS;
+         detail::SPANISH_BY_KEY[at] != 0; at = (at + 1) % detail::SPANISH_SLOTS) {
+        const int place = detail::SPANISH_BY_KEY[at] - 1;
+        const title_record& record = SPANISH_TITLES[detail::slot(place)];
+        if (record.key == key && record.first_year <= year &&
+            (found == detail::NONE ||
+             record.first_year > SPANISH_TITLES[detail::slot(found)].first_year)) {
+            found = place;
         }
+    }
+    if (found != detail::NONE) {
+        return detail::text_of(SPANISH_TITLES[detail::slot(found)].title);
     }
     for (std::size_t i = 0; i < TIME_SPANS.size(); ++i) {
         detail::key_values values;
