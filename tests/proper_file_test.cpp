@@ -41,6 +41,14 @@ TEST(ProperFile, TheDayIsTheParishs) {
                                         "Colour: white\n"
                                         "Lent, week 5\n"
                                         "Readings: Sunday Year B\n"));
+    // In Spanish, its own celebration keeps the title its file gives.
+    const auto spanish = run("orvantide-day", {"--lang=es", "--proper=" + file, "2024-03-18"});
+    EXPECT_EQ(spanish.output, as_written("2024-03-18 lunes\n"
+                                         "Saint Patrick, Bishop, Title of the Church\n"
+                                         "Rango: solemnidad\n"
+                                         "Color: blanco\n"
+                                         "Cuaresma, semana 5\n"
+                                         "Lecturas: ciclo dominical B\n"));
     // Its diocese's Ascension, unless an option after it says otherwise.
     struct case_t {
         std::vector<std::string> arguments;
