@@ -38,6 +38,19 @@ char* put_title(char* at, const celebration& celebrated, const day_words& words,
     return put(at, title.size > 0 ? title.view() : celebrated.title.view());
 }
 
+// The title of the celebration `day` keeps, in the language: a day of the
+// Proper of Time's spans put together from the day's own numbers.
+char* put_kept_title(char* at, const liturgical_day& day, const day_words& words) noexcept {
+    const celebration& kept = day.celebration;
+    if (words.span_title_of == nullptr || kept.time_span == 0) {
+        return put_title(at, kept, words, day.date.year);
+    }
+    return put(at, words
+                       .span_title_of(kept.time_span - 1, static_cast<int>(day.weekday), day.week,
+                                      day.date.day)
+                       .view());
+}
+
 // The Sunday's name in the language.
 char* put_sunday(char* at, const liturgical_day& day, const day_words& words) noexcept {
     if (words.sunday_of == nullptr || day.sunday.empty()) {
@@ -102,15 +115,18 @@ char* put_json_key_or_null(char* at, std::string_view key) noexcept {
     return key.empty() ? put(at, "null") : put_json_key(at, key);
 }
 
+// A celebration as a JSON object: the one `kept_on` keeps, or one offered
+// on a day of `year` (`kept_on` none).
 char* put_json_celebration(char* at, const celebration& celebrated, const day_words& words,
-                           int year) noexcept {
+                           int year, const liturgical_day* kept_on = nullptr) noexcept {
     at = put_json_key(put(at, "{\"key\":"), celebrated.key);
     at = put(at, ",\"title\":");
     if (words.title_of == nullptr) {
         at = put_json_string(at, celebrated.title);
     } else {
         char title[MOST_CELEBRATION_TEXT];
-        const char* end = put_title(title, celebrated, words, year);
+        const char* end = kept_on != nullptr ? put_kept_title(title, *kept_on, words)
+                                             : put_title(title, celebrated, words, year);
         at = put_json_string(at, {title, static_cast<std::size_t>(end - title)});
     }
     at = put_json_key(put(at, ",\"rank\":"), rank_key(celebrated.rank));
@@ -222,8 +238,7 @@ void put_day_text(io::text_output& out, const liturgical_day& day,
     // The kept celebration's title, as the Proper of Time's line is compared with it.
     char title_text[MOST_CELEBRATION_TEXT];
     const std::string_view title{
-        title_text,
-        static_cast<std::size_t>(put_title(title_text, day.celebration, words, year) - title_text)};
+        title_text, static_cast<std::size_t>(put_kept_title(title_text, day, words) - title_text)};
     if (celebrated) {
         at = put(put(put(at, title), "\n"), words.rank);
         at = put(put(at, words.ranks[static_cast<std::size_t>(day.celebration.rank)]), "\n");
@@ -331,7 +346,8 @@ void put_day_json(io::text_output& out, const liturgical_day& day,
     }
     at = put(at, "],\"celebration\":");
     const bool celebrated = !has_no_celebrations(day);
-    at = celebrated ? put_json_celebration(at, day.celebration, words, year) : put(at, "null");
+    at =
+        celebrated ? put_json_celebration(at, day.celebration, words, year, &day) : put(at, "null");
     at = put(at, ",\"optional\":[");
     for (int i = 0; i < day.optional_count; ++i) {
         at = put_json_celebration(put(at, i == 0 ? "" : ","),
@@ -364,6 +380,7 @@ void put_day_json(io::text_output& out, const liturgical_day& day,
 }
 
 const day_words ENGLISH_WORDS{nullptr,
+                              nullptr,
                               nullptr,
                               WEEKDAY_NAMES,
                               MONTH_NAMES,

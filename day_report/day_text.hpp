@@ -48,6 +48,9 @@ struct day_words {
     // for the model's own (English).
     celebration_text (*title_of)(std::string_view key, int year) noexcept;
     celebration_text (*sunday_of)(std::string_view name, int year) noexcept;
+    // A day of the Proper of Time's span, by its place, weekday, week and
+    // day of the month: found without reading its key.
+    celebration_text (*span_title_of)(int span, int weekday, int week, int day) noexcept;
     std::span<const std::string_view> weekdays;
     std::span<const std::string_view> months;
     std::span<const std::string_view> seasons;

@@ -7,6 +7,7 @@ namespace orvantide::day_text {
 // As the US Spanish books say them (see spanish.hpp).
 const day_words SPANISH_WORDS{spanish_title,
                               spanish_sunday_name,
+                              spanish_span_title,
                               SPANISH_WEEKDAY_NAMES,
                               SPANISH_MONTH_NAMES,
                               SPANISH_SEASON_NAMES,

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -131,6 +132,10 @@ struct celebration {
     celebration_rank rank;
     liturgical_color color;
     bool proper_mass = false; // offered as a Mass of its own, not as a memorial
+    // The Proper of Time's span its key and title are put together from:
+    // its place in TIME_SPANS and one, or 0 for none (0, so that a day's
+    // celebrations are made empty by zeros, which costs least).
+    std::uint8_t time_span = 0;
 };
 
 // A calendar: its records, over the calendar it adds to. A record of a key

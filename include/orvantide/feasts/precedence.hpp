@@ -559,6 +559,7 @@ constexpr void put_celebration(celebration& into, const celebration_record& reco
     into.rank = rank;
     into.color = record.color;
     into.proper_mass = record.proper_mass;
+    into.time_span = 0;
 }
 
 // Writes the Proper of Time's celebration of ordinal day `today`, placed at
@@ -577,6 +578,7 @@ constexpr void put_time_celebration(celebration& into, const celebration_year& i
     into.rank = span.rank;
     into.color = place.color;
     into.proper_mass = false;
+    into.time_span = static_cast<std::uint8_t>(place.span + 1);
 }
 
 // The two celebrations whose meetings the norms settle by name.

@@ -498,6 +498,27 @@ constexpr celebration_text spanish_of(std::string_view pattern, const key_values
     return {};
 }
 
+// The Spanish title of a day of the Proper of Time's span `span` (its place
+// in TIME_SPANS, a celebration's time_span less one), of the weekday
+// (0 = Sunday), week and day of the month it is put together from: as
+// spanish_title gives it from the day's key, without reading the key.
+[[nodiscard]] constexpr celebration_text spanish_span_title(int span, int weekday, int week,
+                                                            int day_of_month) noexcept {
+    const time_pattern& key = TIME_SPANS[detail::slot(span)].key;
+    detail::key_values values;
+    values.weekday = weekday;
+    values.number = week;
+    for (std::size_t i = 0; i < key.count; ++i) {
+        const time_word word = key.pieces[i].word;
+        values.number = word == time_word::day          ? day_of_month
+                        : word == time_word::octave_day ? day_of_month - 24
+                                                        : values.number;
+    }
+    return detail::spanish_of(SPANISH_SPAN_TITLES[detail::slot(span)], values);
+}
+static_assert(spanish_span_title(14, 6, 12, 1) == "Sábado de la XII semana del Tiempo Ordinario" &&
+              spanish_span_title(10, 2, -1, 30) == "Sexto día de la Octava de Navidad");
+
 // The Spanish name of the Sunday the English `name` is (a liturgical_day's
 // `sunday`): the Spanish title of that Sunday's key; empty for none.
 [[nodiscard]] constexpr celebration_text spanish_sunday_name(std::string_view name,
