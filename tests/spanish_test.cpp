@@ -102,13 +102,34 @@ TEST(Spanish, EachKindOfDayHasItsTitle) {
     EXPECT_EQ(spanish_title("title_of_the_church", 2027).size, 0U);
 }
 
+// A day of the Proper of Time's spans has one Spanish title, whether it is
+// put together from the day's numbers (as the commands do) or read from its
+// key (as Python does).
+TEST(Spanish, ADaysTitleIsTheSameFromItsNumbersAndItsKey) {
+    for (const int year : {2025, 2026, 2027, 2028}) {
+        for_each_civil_date(year, [&](int month, int day) {
+            const liturgical_day told = day_of(year, month, day);
+            const celebration& kept = told.celebration;
+            if (kept.time_span != 0) {
+                EXPECT_EQ(spanish_span_title(kept.time_span - 1, static_cast<int>(told.weekday),
+                                             told.week, day)
+                              .view(),
+                          spanish_title(kept.key.view(), year).view())
+                    << kept.key.view();
+            }
+            return true;
+        });
+    }
+}
+
 TEST(Spanish, TheSundaysAreNamedAsTheirDays) {
     for (const auto& [date, name] :
          {std::pair{year_month_day{2027, 3, 7}, "Domingo IV de Cuaresma"},
           {{2027, 10, 3}, "Domingo XXVII del Tiempo Ordinario"},
           {{2027, 5, 9}, "Domingo VII de Pascua"},
           {{2027, 5, 16}, "Domingo de Pentecostés"},
-          {{2027, 12, 5}, "Domingo II de Adviento"}}) {
+          {{2027, 12, 5}, "Domingo II de Adviento"},
+          {{2027, 4, 4}, "Domingo II de Pascua (o de la Divina Misericordia)"}}) {
         const liturgical_day told = day_of(date.year, date.month, date.day);
         EXPECT_EQ(spanish_sunday_name(told.sunday, date.year).view(), name) << told.sunday;
     }

@@ -74,7 +74,6 @@ inline constexpr title_record SPANISH_TITLES[] = {
     {"good_friday", "Viernes Santo de la Pasión del Señor"},
     {"holy_saturday", "Sábado Santo"},
     {"easter_sunday", "Domingo de Pascua de la Resurrección del Señor"},
-    {"easter_2_sunday", "Domingo II de Pascua (o de la Divina Misericordia)"},
     {"ascension_of_the_lord", "La Ascensión del Señor"},
     {"pentecost_sunday", "Domingo de Pentecostés"},
     {"most_holy_trinity", "La Santísima Trinidad"},
@@ -376,11 +375,11 @@ inline constexpr auto SPANISH_BY_KEY = [] {
 // The Proper of Time's other days in Spanish, span by span as TIME_SPANS
 // has them: {Día} is the weekday's name, {N} the week in roman numerals,
 // {d} the day of the month, {Octava} the day within the Octave of
-// Christmas as an ordinal; the Sundays ({Domingo}) in roman numerals after
-// "Domingo".
+// Christmas as an ordinal, {DomingoDePascua} the Sunday of Easter of the
+// week's number; the other Sundays in roman numerals after "Domingo".
 inline constexpr std::array<std::string_view, 15> SPANISH_SPAN_TITLES{
     "{Día} de la Octava de Pascua",
-    "Domingo {N} de Pascua",
+    "{DomingoDePascua}",
     "{Día} de la {N} semana de Pascua",
     "{Día} después de Ceniza",
     "Domingo {N} de Cuaresma",
@@ -397,6 +396,16 @@ inline constexpr std::array<std::string_view, 15> SPANISH_SPAN_TITLES{
 };
 static_assert(SPANISH_SPAN_TITLES.size() == TIME_SPANS.size());
 
+inline constexpr std::array<std::string_view, 8> SPANISH_EASTER_SUNDAY_NAMES{
+    "",
+    "Domingo de Pascua de la Resurrección del Señor",
+    "Domingo II de Pascua (o de la Divina Misericordia)",
+    "Domingo III de Pascua",
+    "Domingo IV de Pascua",
+    "Domingo V de Pascua",
+    "Domingo VI de Pascua",
+    "Domingo VII de Pascua"};
+static_assert(SPANISH_EASTER_SUNDAY_NAMES.size() == EASTER_SUNDAY_NAMES.size());
 inline constexpr std::array<std::string_view, 7> SPANISH_WEEKDAY_NAMES{
     "domingo", "lunes", "martes", "miércoles", "jueves", "viernes", "sábado"};
 inline constexpr std::array<std::string_view, 13> SPANISH_MONTH_NAMES{
@@ -455,6 +464,9 @@ constexpr celebration_text spanish_of(std::string_view pattern, const key_values
             append(text, ROMAN_NUMERALS[slot(values.number)]);
         } else if (word == "d") {
             append(text, values.number);
+        } else if (word == "DomingoDePascua" &&
+                   values.number < static_cast<int>(SPANISH_EASTER_SUNDAY_NAMES.size())) {
+            append(text, SPANISH_EASTER_SUNDAY_NAMES[slot(values.number)]);
         } else if (word == "Octava" && values.number < static_cast<int>(SPANISH_ORDINALS.size())) {
             append(text, SPANISH_ORDINALS[slot(values.number)]);
         }
