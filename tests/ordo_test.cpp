@@ -22,7 +22,8 @@ std::string ordo_text(const liturgical_day& day) {
     for (int i = 0; i < day.optional_count; ++i) {
         const auto& offered = day.optional[static_cast<std::size_t>(i)];
         text += (i == 0 ? "\t" : " | ") + std::string(rank_key(offered.rank)) + " " +
-                std::string(offered.key.view()) + ": " + std::string(offered.title.view());
+                std::string(color_key(offered.color)) + " " + std::string(offered.key.view()) +
+                ": " + std::string(offered.title.view());
     }
     return text;
 }

@@ -149,7 +149,8 @@ test("dayOf is the written-out ordo's day, every day of 2025 and 2026 and each e
             const [date, ...written] = line.split("\t");
             const [year, month, day] = date.split("-").map(Number);
             const { celebration: kept, optional, obligation } = dayOf(year, month, day);
-            const offered = optional.map(({ rank, key, title }) => `${rank} ${key}: ${title}`);
+            const offered = optional.map(({ rank, color, key, title }) =>
+                `${rank} ${color} ${key}: ${title}`);
             const told = [kept.key, kept.title, kept.rank, kept.color ?? "none",
                           obligation ? "obligation" : "-", ...(offered.length ? [offered.join(" | ")] : [])];
             assert.deepEqual(told, written, `${name}:${at + 1}`);

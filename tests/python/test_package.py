@@ -503,7 +503,8 @@ def test_day_of_is_the_written_out_ordos_day(name):
         year, month, day = map(int, date.split("-"))
         today = orvantide.day_of(year, month, day)
         kept = today.celebration
-        offered = " | ".join(f"{each.rank} {each.key}: {each.title}" for each in today.optional)
+        offered = " | ".join(f"{each.rank} {each.color} {each.key}: {each.title}"
+                             for each in today.optional)
         told = [kept.key, kept.title, kept.rank, kept.color or "none",
                 "obligation" if today.obligation else "-"] + ([offered] if offered else [])
         assert told == written, f"{name}:{number}"
