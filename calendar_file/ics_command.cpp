@@ -106,12 +106,11 @@ bool add_years(std::string_view argument, calendar_years& years,
 constexpr std::string_view NEXT = "--next";
 constexpr std::string_view ASCENSION = ASCENSION_OPTION;
 constexpr std::string_view CELEBRATIONS = "--celebrations";
-constexpr std::string_view LANGUAGE = "--lang";
 
 // The option with a value that `word` names, or {} for none.
 constexpr std::string_view valued_option(std::string_view word) noexcept {
     for (const std::string_view name :
-         {NEXT, ASCENSION, CELEBRATIONS, DIOCESE_OPTION, io::PROPER_OPTION, LANGUAGE}) {
+         {NEXT, ASCENSION, CELEBRATIONS, DIOCESE_OPTION, io::PROPER_OPTION, io::LANGUAGE_OPTION}) {
         if (io::names_option(word, name)) {
             return name;
         }
@@ -141,17 +140,21 @@ bool read_option(std::string_view name, std::string_view word,
     // A parish's or diocese's own calendar, over its diocese's, whose
     // Ascension it then takes.
     if (name == io::PROPER_OPTION) {
-        std::string_view path;
-        if (!io::option_value(name, word, arguments, index, path) || path.empty()) {
-            report_bad(diagnostics, "--proper needs a file", {}, "");
-            return false;
-        }
-        if (!io::load_proper_file(path.data(), invocation.read_file, buffers.proper, diagnostics,
-                                  PROGRAM)) {
+        if (!io::read_proper_option(word, arguments, index, invocation.read_file, buffers.proper,
+                                    diagnostics, PROGRAM)) {
             return false;
         }
         chosen.proper = &buffers.proper.calendar;
         chosen.ascension = calendar_of(buffers.proper.calendar, chosen.ascension).ascension;
+        return true;
+    }
+    // The language of the events.
+    if (name == io::LANGUAGE_OPTION) {
+        int found = 0;
+        if (!io::read_language(diagnostics, PROGRAM, word, arguments, index, found)) {
+            return false;
+        }
+        chosen.told_in = static_cast<language>(found);
         return true;
     }
     if (name == ASCENSION) {
@@ -169,21 +172,6 @@ bool read_option(std::string_view name, std::string_view word,
             return false;
         }
         chosen.ascension = calendar_of(DIOCESES[chosen_word]).ascension;
-        return true;
-    }
-    // The language of the events, by its BCP 47 tag ("es", "es-US").
-    if (name == LANGUAGE) {
-        std::string_view tag;
-        if (!io::option_value(name, word, arguments, index, tag) || tag.empty()) {
-            report_bad(diagnostics, "--lang needs en or es", {}, "");
-            return false;
-        }
-        const int found = language_of_tag(tag);
-        if (found < 0) {
-            report_bad(diagnostics, "'", tag, "' is not a language for --lang: en or es");
-            return false;
-        }
-        chosen.told_in = static_cast<language>(found);
         return true;
     }
     if (name == CELEBRATIONS) {

@@ -54,27 +54,6 @@ struct settings {
     language told_in = language::english;
 };
 
-// The option that chooses the language a day is told in.
-constexpr std::string_view LANGUAGE_OPTION = "--lang";
-
-// Reads --lang's BCP 47 tag ("es", "es-US"); says what is wrong and returns
-// false for a language there is none of.
-bool read_language(std::string_view word, std::span<const char* const> arguments,
-                   std::size_t& index, language& told_in, io::byte_sink diagnostics) noexcept {
-    std::string_view tag;
-    if (!io::option_value(LANGUAGE_OPTION, word, arguments, index, tag) || tag.empty()) {
-        io::report_bad(diagnostics, PROGRAM, "--lang needs en or es", {}, "");
-        return false;
-    }
-    const int found = language_of_tag(tag);
-    if (found < 0) {
-        io::report_bad(diagnostics, PROGRAM, "'", tag, "' is not a language for --lang: en or es");
-        return false;
-    }
-    told_in = static_cast<language>(found);
-    return true;
-}
-
 // A date or a whole year, as an argument gives it.
 struct asked {
     year_month_day date; // month and day 0 for the whole year, as read_date gives it
@@ -208,22 +187,21 @@ int run_day_command(const day_invocation& invocation, io::byte_sink output,
         // A parish's or diocese's own calendar, over its diocese's, whose
         // Ascension it then takes.
         if (io::names_option(word, io::PROPER_OPTION)) {
-            std::string_view path;
-            if (!io::option_value(io::PROPER_OPTION, word, arguments, index, path) ||
-                path.empty()) {
-                io::report_bad(diagnostics, PROGRAM, "--proper needs a file", {}, "");
-                return false;
-            }
-            if (!io::load_proper_file(path.data(), invocation.read_file, buffers.proper,
-                                      diagnostics, PROGRAM)) {
+            if (!io::read_proper_option(word, arguments, index, invocation.read_file,
+                                        buffers.proper, diagnostics, PROGRAM)) {
                 return false;
             }
             chosen.proper = &buffers.proper.calendar;
             chosen.ascension = calendar_of(buffers.proper.calendar, chosen.ascension).ascension;
             return true;
         }
-        if (io::names_option(word, LANGUAGE_OPTION)) {
-            return read_language(word, arguments, index, chosen.told_in, diagnostics);
+        if (io::names_option(word, io::LANGUAGE_OPTION)) {
+            int found = 0;
+            if (!io::read_language(diagnostics, PROGRAM, word, arguments, index, found)) {
+                return false;
+            }
+            chosen.told_in = static_cast<language>(found);
+            return true;
         }
         if (io::names_option(word, ASCENSION_OPTION)) {
             std::size_t chosen_word = 0;
@@ -263,7 +241,7 @@ int run_day_command(const day_invocation& invocation, io::byte_sink output,
     // one leaves the output empty; then they are written in the order given.
     const auto takes_value = [](std::string_view word) {
         return word == ASCENSION_OPTION || word == DIOCESE_OPTION || word == io::PROPER_OPTION ||
-               word == LANGUAGE_OPTION;
+               word == io::LANGUAGE_OPTION;
     };
     bool any = false;
     if (!io::for_each_operand(arguments, takes_value, [&](std::string_view word) {

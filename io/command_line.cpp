@@ -1,5 +1,7 @@
 #include "io/command_line.hpp"
 
+#include "orvantide/feasts/spanish.hpp"
+
 #include "io/characters.hpp"
 
 #include <algorithm>
@@ -180,6 +182,22 @@ bool read_name(byte_sink diagnostics, std::string_view program, std::string_view
         report_bad(diagnostics, program, message.text(), {}, "");
     }
     return false;
+}
+
+bool read_language(byte_sink diagnostics, std::string_view program, std::string_view word,
+                   std::span<const char* const> arguments, std::size_t& index,
+                   int& chosen) noexcept {
+    std::string_view tag;
+    if (!option_value(LANGUAGE_OPTION, word, arguments, index, tag) || tag.empty()) {
+        report_bad(diagnostics, program, "--lang needs en or es", {}, "");
+        return false;
+    }
+    chosen = language_of_tag(tag);
+    if (chosen < 0) {
+        report_bad(diagnostics, program, "'", tag, "' is not a language for --lang: en or es");
+        return false;
+    }
+    return true;
 }
 
 void report_bad(byte_sink diagnostics, std::string_view program, std::string_view before,

@@ -68,6 +68,15 @@ bool read_name(byte_sink diagnostics, std::string_view program, std::string_view
                std::span<const std::string_view> names, std::string_view list_option,
                std::size_t& chosen) noexcept;
 
+// The option that chooses the language a command writes in, and its
+// reading: a BCP 47 tag ("es", "es-US") of a language there is (its place
+// in LANGUAGE_TAGS into `chosen`), as for option_value; says what is wrong
+// and returns false for any other value or none.
+inline constexpr std::string_view LANGUAGE_OPTION = "--lang";
+bool read_language(byte_sink diagnostics, std::string_view program, std::string_view word,
+                   std::span<const char* const> arguments, std::size_t& index,
+                   int& chosen) noexcept;
+
 // A number of ASCII digits only, its value capped at `cap + 1` so that no
 // length of digits overflows. Returns false for anything else.
 [[nodiscard]] bool parse_number(std::string_view text, long long cap, long long& value) noexcept;

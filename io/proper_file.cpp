@@ -121,4 +121,16 @@ bool load_proper_file(const char* path, file_reader* read, proper_file_buffers& 
     return false;
 }
 
+bool read_proper_option(std::string_view word, std::span<const char* const> arguments,
+                        std::size_t& index, file_reader* read, proper_file_buffers& buffers,
+                        byte_sink diagnostics, std::string_view program) noexcept {
+    // The value is an argument's end, so its text ends in a NUL.
+    std::string_view path;
+    if (!option_value(PROPER_OPTION, word, arguments, index, path) || path.empty()) {
+        report_bad(diagnostics, program, "--proper needs a file", {}, "");
+        return false;
+    }
+    return load_proper_file(path.data(), read, buffers, diagnostics, program);
+}
+
 } // namespace orvantide::io

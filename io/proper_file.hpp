@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace orvantide::io {
@@ -33,6 +34,14 @@ struct proper_file_buffers {
     std::array<char, MOST_PROPER_FILE_BYTES + 1> text;
     proper_calendar calendar;
 };
+
+// Reads --proper's file, named by `word` (--proper=FILE) or the argument
+// after it, at `index` + 1, which it then takes, into `buffers.calendar`.
+// Returns true, or false after telling on `diagnostics` what is wrong.
+[[nodiscard]] bool read_proper_option(std::string_view word, std::span<const char* const> arguments,
+                                      std::size_t& index, file_reader* read,
+                                      proper_file_buffers& buffers, byte_sink diagnostics,
+                                      std::string_view program) noexcept;
 
 // Reads the file at `path` with `read` into `buffers.calendar`. Returns
 // true, or false after telling on `diagnostics` what is wrong, in one line
