@@ -57,6 +57,23 @@ TEST(SpanishCommands, DaysAreToldInSpanish) {
                                       "Misas propias: Día de Acción de Gracias\n"
                                       "Tiempo Ordinario, semana 34\n"
                                       "Lecturas: ciclo dominical B, ciclo ferial I\n"));
+    // A feast of the report kept elsewhere, a day without a colour.
+    const auto more = run("orvantide-day", {"--lang=es", "2008-03-19", "2027-03-27"});
+    EXPECT_EQ(more.output, as_written("2008-03-19 miércoles\n"
+                                      "Miércoles Santo\n"
+                                      "Rango: feria\n"
+                                      "Color: morado\n"
+                                      "Cuaresma, semana 6\n"
+                                      "Lecturas: ciclo dominical A\n"
+                                      "Fiestas del informe: St. Joseph (fecha del informe; se "
+                                      "celebra el 15 de marzo)\n"
+                                      "\n"
+                                      "2027-03-27 sábado\n"
+                                      "Sábado Santo\n"
+                                      "Rango: Triduo Pascual\n"
+                                      "Color: ninguno, no hay misa durante el día\n"
+                                      "Triduo Pascual\n"
+                                      "Lecturas: ciclo dominical B\n"));
     // In JSON the titles change, and nothing else.
     const auto english = run("orvantide-day", {"--json", "2027-03-21"});
     const auto spanish = run("orvantide-day", {"--json", "--lang=es", "2027-03-21"});

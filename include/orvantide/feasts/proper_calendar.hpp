@@ -46,6 +46,13 @@ inline constexpr std::array<proper_kind_record, 8> PROPER_KINDS{{
     {"optional_memorial", celebration_rank::optional_memorial},
 }};
 static_assert(PROPER_KINDS.size() == static_cast<std::size_t>(proper_kind::optional_memorial) + 1);
+inline constexpr auto PROPER_KIND_KEYS = [] {
+    std::array<std::string_view, PROPER_KINDS.size()> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        keys[i] = PROPER_KINDS[i].key;
+    }
+    return keys;
+}();
 
 // The fields a proper calendar is read from, in the order the format
 // documents them: the calendar's own, then each celebration's.
@@ -297,13 +304,7 @@ add_proper_celebration(proper_calendar& into, const proper_celebration_fields& f
     if (!detail::is_plain_text(fields.title)) {
         return {proper_fault::text_not_fit, proper_field::title};
     }
-    const int kind = place_of(fields.kind, [] {
-        std::array<std::string_view, PROPER_KINDS.size()> keys{};
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            keys[i] = PROPER_KINDS[i].key;
-        }
-        return keys;
-    }());
+    const int kind = place_of(fields.kind, PROPER_KIND_KEYS);
     if (kind == detail::NONE) {
         return {proper_fault::unknown_kind, proper_field::kind};
     }
